@@ -1,0 +1,22 @@
+#pragma once
+
+#include <map>
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+// An error that keeps the stack text of where it was made and a data dictionary.
+class Exception : public std::runtime_error {
+ public:
+  explicit Exception(const std::string& message);
+  const std::string& stackText() const { return stackText_; }
+  std::map<std::string, std::string>& data() { return data_; }
+  const std::map<std::string, std::string>& data() const { return data_; }
+
+ private:
+  std::string stackText_;
+  std::map<std::string, std::string> data_;
+};
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace platform {
+
+class SceneObject;
+
+// Position, rotation and scale of a scene object relative to its parent, and its ordered children.
+class Transform {
+ public:
+  explicit Transform(SceneObject& owner) : owner_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  SceneObject& sceneObject() const { return owner_; }
+
+  Vec3 localPosition() const { return localPosition_; }
+  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  Quat localRotation() const { return localRotation_; }
+  void setLocalRotation(Quat q);
+  Vec3 localEulerAngles() const;
+  void setLocalEulerAngles(Vec3 degrees);
+  Vec3 localScale() const { return localScale_; }
+  void setLocalScale(Vec3 s) { localScale_ = s; }
+
+  Vec3 position() const;
+  void setPosition(Vec3 world);
+  Quat rotation() const;
+  void setRotation(Quat world);
+  Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+  void setEulerAngles(Vec3 degrees) { setRotation(Quat::euler(degrees)); }
+  Vec3 lossyScale() const;
+
+  Mat4 localToWorldMatrix() const;
+  Mat4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+  Vec3 transformPoint(Vec3 local) const { return localToWorldMatrix().multiplyPoint(local); }
+  Vec3 inverseTransformPoint(Vec3 world) const { return worldToLocalMatrix().multiplyPoint(world); }
+  void translate(Vec3 delta) { setPosition(position() + delta); }
+  void rotate(Vec3 eulerDegrees) { setLocalRotation(localRotation_ * Quat::euler(eulerDegrees)); }
+
+  Transform* parent() const { return parent_; }
+  // keepWorld keeps the world position, rotation and scale; otherwise the local values stay.
+  void setParent(Transform* parent, bool keepWorld = true);
+  Transform& root();
+  bool isChildOf(const Transform& ancestor) const;
+
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform& child(int index) const;
+  // A child by name, or a path of names separated by '/'.
+  Transform* find(std::string_view path) const;
+  int siblingIndex() const;
+  void setSiblingIndex(int index);
+  void setAsFirstSibling() { setSiblingIndex(0); }
+  void setAsLastSibling();
+  const std::vector<Transform*>& children() const { return children_; }
+
+ private:
+  friend class SceneObject;
+  friend class Engine;
+  void detach();
+
+  SceneObject& owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vec3 localPosition_{};
+  Quat localRotation_{};
+  Vec3 localEuler_{};
+  bool eulerValid_ = true;
+  Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace platform
