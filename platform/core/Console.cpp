@@ -64,7 +64,7 @@ void Console::write(LogType type, std::string_view message, const Object* contex
   ConsoleEntry entry;
   entry.type = type;
   entry.message = std::string(message);
-  entry.stackTrace = stackTrace.empty() ? StackTrace::current(1) : std::move(stackTrace);
+  entry.stackTrace = stackTrace.empty() ? StackTrace::current() : std::move(stackTrace);
   // Handles are main-thread objects; other threads log without a context.
   if (context && MainThread::isMainThread()) entry.context = Ref<Object>(const_cast<Object*>(context));
   entry.thread = std::this_thread::get_id();

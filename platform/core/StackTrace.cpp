@@ -2,7 +2,9 @@
 
 #include <execinfo.h>
 
+#include <algorithm>
 #include <mutex>
+#include <vector>
 
 #include "platform/core/TypeName.h"
 
@@ -29,23 +31,33 @@ std::string realStack(int skip) {
   void* frames[64];
   int n = backtrace(frames, 64);
   char** symbols = backtrace_symbols(frames, n);
-  std::string out;
-  if (!symbols) return out;
-  for (int i = 2 + skip; i < n; ++i) {
+  std::vector<std::string> lines;
+  if (!symbols) return {};
+  for (int i = 0; i < n; ++i) {
     std::string mangled = mangledName(symbols[i]);
     if (mangled.empty()) continue;
     std::string frame = StackTrace::formatFrame(demangle(mangled.c_str()));
     if (frame.empty()) continue;
-    out += "at " + frame + "\n";
+    // The console and the stack text itself never show in what they report.
+    if (frame.rfind("platform.StackTrace.", 0) == 0 || frame.rfind("platform.Console.", 0) == 0 ||
+        frame.rfind("platform.Exception.", 0) == 0) {
+      lines.clear();
+      continue;
+    }
+    lines.push_back(std::move(frame));
   }
+  std::string out;
+  for (size_t i = static_cast<size_t>(std::max(skip, 0)); i < lines.size(); ++i) out += "at " + lines[i] + "\n";
   free(symbols);
   return out;
 }
 }  // namespace
 
 std::string StackTrace::formatFrame(const std::string& demangled) {
-  // Drop the parameter list (the last balanced parenthesis group) and any trailing qualifiers.
   std::string s = demangled;
+  for (const std::string noise : {"[abi:cxx11]", "(anonymous namespace)::"})
+    for (size_t at; (at = s.find(noise)) != std::string::npos;) s.erase(at, noise.size());
+  // Drop the parameter list (the last balanced parenthesis group) and any trailing qualifiers.
   int depth = 0;
   for (size_t i = s.size(); i-- > 0;) {
     if (s[i] == ')') ++depth;
@@ -54,6 +66,16 @@ std::string StackTrace::formatFrame(const std::string& demangled) {
       break;
     }
   }
+  // Template functions demangle with their return type first: keep what follows the last
+  // space outside template brackets.
+  int angle = 0;
+  size_t nameStart = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '<') ++angle;
+    else if (s[i] == '>') --angle;
+    else if (s[i] == ' ' && angle == 0) nameStart = i + 1;
+  }
+  s = s.substr(nameStart);
   // Template arguments stay; only qualifier separators become dots.
   std::string out;
   out.reserve(s.size());
