@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/core/WallClock.h"
 #include "platform/testing/EngineTest.h"
 
 using namespace platform;
@@ -36,4 +37,14 @@ TEST_F(Clock, InsideAFixedStepDeltaIsTheFixedDelta) {
   advance(0.1);
   EXPECT_DOUBLE_EQ(seen, 0.02);
   EXPECT_DOUBLE_EQ(Time::fixedDeltaTime(), 0.02);
+}
+
+TEST_F(Clock, LocalTimeFormatsWithDayMonthYearTokens) {
+  LocalTime t{2026, 12, 5, 7, 4, 9, 42};
+  EXPECT_EQ(formatLocalTime(t, "dd-MM-yyyy-HH-mm-ss"), "05-12-2026-07-04-09");
+  EXPECT_EQ(formatLocalTime(t, "HH-mm-ss.fff"), "07-04-09.042");
+  WallClock::setFake([] { return std::chrono::system_clock::time_point{}; }, [t] { return t; });
+  EXPECT_EQ(WallClock::localNow(), t);
+  WallClock::reset();
+  EXPECT_GT(WallClock::localNow().year, 2000);
 }
