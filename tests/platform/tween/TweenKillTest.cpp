@@ -159,4 +159,13 @@ TEST_F(TweenKill, CallbacksMayKillTheirOwnTween) {
   EXPECT_EQ(updates, 6);
   EXPECT_EQ(calls, std::vector<std::string>{"complete"});
   EXPECT_EQ(o.transform().position().x, 10);
+
+  // Killed from its last on-update, just before it would complete by itself.
+  Tween last;
+  last = moveX(o, 0, 0.1).onUpdate([&] {
+    if (o.transform().position().x == 0) last.kill(true);
+  }).onComplete([&] { calls.push_back("last"); });
+  step(10);
+  EXPECT_EQ(calls, (std::vector<std::string>{"complete", "last"}));
+  EXPECT_EQ(TweenRunner::current().activeCount(), 0u);
 }
