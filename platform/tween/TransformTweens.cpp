@@ -83,8 +83,7 @@ Tween tweenPath(Transform& transform, std::vector<Vec3> points, double duration)
 }
 
 int killTweens(const Object& target, bool complete) {
-  Engine* engine = Engine::currentOrNull();
-  TweenRunner* runner = engine ? engine->findService<TweenRunner>() : nullptr;
+  TweenRunner* runner = TweenRunner::find();
   return runner ? runner->kill(target, complete) : 0;
 }
 

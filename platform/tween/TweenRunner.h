@@ -22,6 +22,8 @@ class TweenRunner : public EngineService {
   ~TweenRunner() override;
 
   static TweenRunner& current() { return Engine::current().service<TweenRunner>(); }
+  // The current engine's runner, without making one; none before the first tween.
+  static TweenRunner* find();
 
   // A tween of `track` over `duration` seconds with the default ease, bound to `target` if given.
   Tween start(const Object* target, std::unique_ptr<TweenTrack> track, double duration);
@@ -55,7 +57,6 @@ class TweenRunner : public EngineService {
     std::function<void()> onComplete;
   };
 
-  static TweenRunner* find();
   // The handle's slot while its tween runs; none otherwise.
   static Slot* slotOf(const Tween& handle);
   Slot* live(const Tween& handle);
