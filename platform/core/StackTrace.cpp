@@ -1,9 +1,15 @@
 #include "platform/core/StackTrace.h"
 
+#include <dlfcn.h>
+#include <pthread.h>
 #include <execinfo.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 #include <mutex>
+#include <shared_mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/TypeName.h"
@@ -17,38 +23,87 @@ std::function<std::string(int)>& provider() {
   return p;
 }
 
-// "binary(_ZN2ns1fEv+0x1c) [0x...]" gives "_ZN2ns1fEv".
-std::string mangledName(const char* line) {
-  std::string s(line);
-  auto open = s.find('(');
-  if (open == std::string::npos) return {};
-  auto end = s.find_first_of("+)", open + 1);
-  if (end == std::string::npos || end == open + 1) return {};
-  return s.substr(open + 1, end - open - 1);
+// Names of return addresses, resolved once: symbolising is what makes stack text slow.
+std::shared_mutex cacheMutex;
+std::unordered_map<void*, std::string>& frameNames() {
+  static std::unordered_map<void*, std::string> names;
+  return names;
+}
+
+std::string resolve(void* address) {
+  Dl_info info{};
+  if (!dladdr(address, &info) || !info.dli_sname) return {};
+  return StackTrace::formatFrame(demangle(info.dli_sname));
+}
+
+const std::string& frameName(void* address) {
+  {
+    std::shared_lock lock(cacheMutex);
+    auto it = frameNames().find(address);
+    if (it != frameNames().end()) return it->second;
+  }
+  std::string name = resolve(address);
+  std::unique_lock lock(cacheMutex);
+  return frameNames().emplace(address, std::move(name)).first->second;
+}
+
+bool isReporterFrame(const std::string& frame) {
+  // The console and the stack text itself never show in what they report.
+  return frame.rfind("platform.StackTrace.", 0) == 0 || frame.rfind("platform.Console.", 0) == 0 ||
+         frame.rfind("platform.Exception.", 0) == 0;
+}
+
+// Walks the frame-pointer chain (the build keeps frame pointers): a few nanoseconds a frame,
+// where the table-driven unwinder takes hundreds. Every step is checked against this thread's
+// stack bounds, so a frame from a library built without the chain ends the walk early.
+int walkFramePointers(void** frames, int capacity) {
+  thread_local std::pair<uintptr_t, uintptr_t> bounds = [] {
+    pthread_attr_t attr;
+    void* addr = nullptr;
+    size_t size = 0;
+    if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+      pthread_attr_getstack(&attr, &addr, &size);
+      pthread_attr_destroy(&attr);
+    }
+    auto lo = reinterpret_cast<uintptr_t>(addr);
+    return std::make_pair(lo, lo + size);
+  }();
+  auto* fp = static_cast<void**>(__builtin_frame_address(0));
+  int n = 0;
+  while (n < capacity) {
+    auto at = reinterpret_cast<uintptr_t>(fp);
+    if (at < bounds.first || at + 2 * sizeof(void*) > bounds.second || at % sizeof(void*) != 0) break;
+    void* ret = fp[1];
+    if (!ret) break;
+    frames[n++] = ret;
+    auto* next = static_cast<void**>(fp[0]);
+    if (reinterpret_cast<uintptr_t>(next) <= at) break;
+    fp = next;
+  }
+  return n;
 }
 
 std::string realStack(int skip) {
   void* frames[64];
-  int n = backtrace(frames, 64);
-  char** symbols = backtrace_symbols(frames, n);
-  std::vector<std::string> lines;
-  if (!symbols) return {};
+  int n = walkFramePointers(frames, 64);
+  if (n < 2) n = backtrace(frames, 64);
+  std::vector<const std::string*> lines;
+  lines.reserve(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
-    std::string mangled = mangledName(symbols[i]);
-    if (mangled.empty()) continue;
-    std::string frame = StackTrace::formatFrame(demangle(mangled.c_str()));
+    const std::string& frame = frameName(frames[i]);
     if (frame.empty()) continue;
-    // The console and the stack text itself never show in what they report.
-    if (frame.rfind("platform.StackTrace.", 0) == 0 || frame.rfind("platform.Console.", 0) == 0 ||
-        frame.rfind("platform.Exception.", 0) == 0) {
+    if (isReporterFrame(frame)) {
       lines.clear();
       continue;
     }
-    lines.push_back(std::move(frame));
+    lines.push_back(&frame);
   }
   std::string out;
-  for (size_t i = static_cast<size_t>(std::max(skip, 0)); i < lines.size(); ++i) out += "at " + lines[i] + "\n";
-  free(symbols);
+  for (size_t i = static_cast<size_t>(std::max(skip, 0)); i < lines.size(); ++i) {
+    out += "at ";
+    out += *lines[i];
+    out += '\n';
+  }
   return out;
 }
 }  // namespace
