@@ -1,7 +1,9 @@
 #include "platform/render/RenderContext.h"
 
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/TextureEffects.h"
 
 namespace platform {
 
@@ -22,24 +24,28 @@ Mat4 worldToPixelMatrix(const Camera& camera, int deviceHeight) {
 }
 }  // namespace
 
-RenderContext::RenderContext(RenderDevice& device, const Camera& camera)
-    : device_(device), camera_(camera), worldToPixels_(worldToPixelMatrix(camera, device.height())) {}
+RenderContext::RenderContext(RenderDevice& device, const Camera& camera, TextureEffects& effects)
+    : device_(device), camera_(camera), effects_(effects), worldToPixels_(worldToPixelMatrix(camera, device.height())) {}
 
 Vec2 RenderContext::toPixels(Vec3 world) const { return worldToPixels_.multiplyPoint(world).xy(); }
 
-void RenderContext::drawSprite(const Sprite& sprite, const Mat4& localToWorld, Color color) {
-  const auto& texture = sprite.texture();
+void RenderContext::drawSprite(const Sprite& sprite, const Mat4& localToWorld, Color color, const Material& material) {
+  const std::shared_ptr<Texture>* texture = &sprite.texture();
+  if (material.shader()->effect() == ShaderEffect::GRAYSCALE && material.effectAmount() > 0) {
+    texture = &effects_.grayscaleOf(*texture, color, material.effectAmount());
+    color = Color::white();
+  }
   Bounds b = sprite.localBounds();
   Vec3 lo = b.min(), hi = b.max();
   Rect r = sprite.rect();
-  auto tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+  auto tw = static_cast<float>((*texture)->width()), th = static_cast<float>((*texture)->height());
   float u0 = r.x / tw, u1 = r.xMax() / tw, v0 = r.y / th, v1 = r.yMax() / th;  // v0 is the top row
   Mat4 m = worldToPixels_ * localToWorld;
   Vec2 tl = m.multiplyPoint({lo.x, hi.y, 0}).xy(), tr = m.multiplyPoint({hi.x, hi.y, 0}).xy();
   Vec2 bl = m.multiplyPoint({lo.x, lo.y, 0}).xy(), br = m.multiplyPoint({hi.x, lo.y, 0}).xy();
   RenderVertex quad[6] = {{tl, color, {u0, v0}}, {tr, color, {u1, v0}}, {br, color, {u1, v1}},
                           {tl, color, {u0, v0}}, {br, color, {u1, v1}}, {bl, color, {u0, v1}}};
-  device_.drawTriangles(texture, quad);
+  device_.drawTriangles(*texture, quad);
 }
 
 void RenderContext::drawTriangles(const std::shared_ptr<Texture>& texture, std::span<const WorldVertex> vertices) {

@@ -91,11 +91,12 @@ void RenderService::render() {
     Rect clip{vp.x, static_cast<float>(d->height()) - vp.yMax(), vp.width, vp.height};
     d->setClip(clip);
     d->fillRect(clip, camera->backgroundColor());
-    RenderContext context(*d, *camera);
+    RenderContext context(*d, *camera, effects_);
     for (Renderer* r : list) Engine::guarded(r, [&] { r->draw(context); });
     d->setClip(std::nullopt);
   }
   d->endFrame();
+  effects_.endFrame();
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/render/TextureEffects.h"
 
 namespace platform {
 
@@ -61,7 +62,7 @@ class RenderService : public EngineService {
   int screenWidth_ = DEFAULT_SCREEN_WIDTH;
   int screenHeight_ = DEFAULT_SCREEN_HEIGHT;
   RenderDevice* deviceOverride_ = nullptr;
-  mutable std::vector<Renderer*> scratch_;
+  TextureEffects effects_;
 };
 
 }  // namespace platform

@@ -24,6 +24,22 @@ void Renderer::setSortingLayerName(std::string name) {
   sortingLayerName_ = std::move(name);
 }
 
+const std::shared_ptr<Material>& Renderer::sharedMaterial() const {
+  return sharedMaterial_ ? sharedMaterial_ : Material::defaultMaterial();
+}
+
+void Renderer::setSharedMaterial(std::shared_ptr<Material> material) {
+  sharedMaterial_ = std::move(material);
+  ownMaterial_.reset();
+}
+
+Material& Renderer::material() {
+  if (!ownMaterial_) ownMaterial_ = std::make_unique<Material>(*sharedMaterial());
+  return *ownMaterial_;
+}
+
+const Material& Renderer::activeMaterial() const { return ownMaterial_ ? *ownMaterial_ : *sharedMaterial(); }
+
 int Renderer::sortingLayerIndex() const { return std::max(0, SortingLayer::indexOf(sortingLayerName_)); }
 
 }  // namespace platform

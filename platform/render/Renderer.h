@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/core/Component.h"
 #include "platform/render/Bounds.h"
+#include "platform/render/Material.h"
 
 namespace platform {
 
@@ -22,6 +24,16 @@ class Renderer : public Component {
   // Position of the layer in the project's list (an unregistered name counts as "Default").
   int sortingLayerIndex() const;
 
+  // The material shared with other renderers ("Sprites/Default" until set).
+  const std::shared_ptr<Material>& sharedMaterial() const;
+  void setSharedMaterial(std::shared_ptr<Material> material);
+  // This renderer's own copy of its material, made on first use; changing it affects no one else.
+  Material& material();
+  // Uses `material` as it is (shared); the next material() makes a copy again.
+  void setMaterial(std::shared_ptr<Material> material) { setSharedMaterial(std::move(material)); }
+  // What draws: the own copy when there is one, otherwise the shared material.
+  const Material& activeMaterial() const;
+
   // World axis-aligned box.
   virtual Bounds bounds() const = 0;
   // Draws into the frame; called only while active and enabled.
@@ -36,6 +48,8 @@ class Renderer : public Component {
  private:
   std::string sortingLayerName_ = "Default";
   int sortingOrder_ = 0;
+  std::shared_ptr<Material> sharedMaterial_;
+  std::unique_ptr<Material> ownMaterial_;
   uint64_t submissionIndex_ = 0;
 };
 

@@ -30,7 +30,7 @@ void SpriteRenderer::draw(RenderContext& context) const {
   if (!sprite_ || color_.a <= 0) return;
   Mat4 m = transform().localToWorldMatrix();
   if (flipX_ || flipY_) m = m * Mat4::trs({}, Quat::identity(), {flipX_ ? -1.0f : 1.0f, flipY_ ? -1.0f : 1.0f, 1});
-  context.drawSprite(*sprite_, m, color_);
+  context.drawSprite(*sprite_, m, color_, activeMaterial());
 }
 
 }  // namespace platform

@@ -21,7 +21,7 @@ std::shared_ptr<Texture> Texture::loadPng(const std::filesystem::path& path) {
     Console::error("Could not load picture '" + path.string() + "': " + IMG_GetError());
     return nullptr;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   if (!rgba) {
     Console::error("Could not convert picture '" + path.string() + "': " + SDL_GetError());
@@ -38,6 +38,19 @@ std::shared_ptr<Texture> Texture::loadPng(const std::filesystem::path& path) {
   texture->setPixels(pixels);
   texture->setName(path.stem().string());
   return texture;
+}
+
+bool Texture::savePng(const std::filesystem::path& path) const {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(pixels_.data()), width_, height_, 32,
+                                                            width_ * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    Console::error(std::string("Could not wrap picture for writing: ") + SDL_GetError());
+    return false;
+  }
+  bool ok = IMG_SavePNG(surface, path.string().c_str()) == 0;
+  SDL_FreeSurface(surface);
+  if (!ok) Console::error("Could not write picture '" + path.string() + "': " + IMG_GetError());
+  return ok;
 }
 
 size_t Texture::index(int x, int y) const {

@@ -20,6 +20,8 @@ class Texture {
 
   // None (and a console error) when the file is missing or not a picture.
   static std::shared_ptr<Texture> loadPng(const std::filesystem::path& path);
+  // False (and a console error) when the file cannot be written.
+  bool savePng(const std::filesystem::path& path) const;
   static std::shared_ptr<Texture> create(int width, int height, Color32 fill = {}) {
     return std::make_shared<Texture>(width, height, fill);
   }
