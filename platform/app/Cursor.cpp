@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/render/Texture.h"
+#include "platform/app/AppHost.h"
 
 namespace platform::app {
 
@@ -14,7 +14,7 @@ void Cursor::set(std::shared_ptr<Texture> image, Vec2 hotSpot, CursorMode mode) 
   image_ = std::move(image);
   hotSpot_ = hotSpot;
   mode_ = mode;
-  if (AppHost* host = appHost(engine_)) host->setCursor(image_.get(), hotSpot_, mode_);
+  if (Window* window = appWindow(engine_)) window->setCursor(image_, hotSpot_);
 }
 
 }  // namespace platform::app

@@ -2,15 +2,15 @@
 
 #include <memory>
 
-#include "platform/app/AppHost.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
-
-namespace platform {
-class Texture;
-}
+#include "platform/render/Texture.h"
 
 namespace platform::app {
+
+// AUTO: the system draws the image as its cursor; FORCE_SOFTWARE: the app would draw it. The SDL
+// window always hands the image to the system, so the mode is only kept.
+enum class CursorMode { AUTO, FORCE_SOFTWARE };
 
 // The pointer's picture: the system's arrow, or an image whose hot spot (pixels from its top-left
 // corner) is the point that clicks.

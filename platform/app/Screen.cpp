@@ -16,14 +16,14 @@ Resolution Screen::currentResolution() const {
 }
 
 bool Screen::fullScreen() const {
-  AppHost* host = appHost(engine_);
-  return host ? host->fullScreen() : fullScreen_;
+  Window* window = appWindow(engine_);
+  return window ? window->fullscreen() : fullScreen_;
 }
 
 void Screen::setResolution(int width, int height, bool fullScreen) {
   if (width <= 0 || height <= 0) throw std::invalid_argument("A screen resolution must be positive");
-  if (AppHost* host = appHost(engine_)) {
-    host->setResolution(width, height, fullScreen);
+  if (Window* window = appWindow(engine_)) {
+    window->setResolution(width, height, fullScreen);
     return;
   }
   engine_.service<RenderService>().setScreenSize(width, height);

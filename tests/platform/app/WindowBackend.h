@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -10,7 +11,9 @@
 namespace apptest {
 
 // A backend with a window in name only: it records what the application services ask of it.
-class WindowBackend : public platform::headless::HeadlessBackend, public platform::app::AppHost {
+class WindowBackend : public platform::headless::HeadlessBackend,
+                      public platform::Window,
+                      public platform::app::AppHost {
  public:
   std::string name() const override { return "window"; }
 
@@ -19,9 +22,9 @@ class WindowBackend : public platform::headless::HeadlessBackend, public platfor
                     (fullScreen ? " full" : " windowed"));
     full = fullScreen;
   }
-  bool fullScreen() const override { return full; }
+  bool fullscreen() const override { return full; }
   int refreshRate() const override { return 75; }
-  void setCursor(const platform::Texture* image, platform::Vec2 hotSpot, platform::app::CursorMode) override {
+  void setCursor(const std::shared_ptr<platform::Texture>& image, platform::Vec2 hotSpot) override {
     calls.push_back(std::string("cursor ") + (image ? "image" : "default") + " " +
                     std::to_string(static_cast<int>(hotSpot.x)) + "," + std::to_string(static_cast<int>(hotSpot.y)));
   }
@@ -34,7 +37,9 @@ class WindowBackend : public platform::headless::HeadlessBackend, public platfor
 
  protected:
   void* capability(const std::type_info& type) override {
-    return type == typeid(platform::app::AppHost) ? static_cast<platform::app::AppHost*>(this) : nullptr;
+    if (type == typeid(platform::Window)) return static_cast<platform::Window*>(this);
+    if (type == typeid(platform::app::AppHost)) return static_cast<platform::app::AppHost*>(this);
+    return nullptr;
   }
 };
 
