@@ -1,0 +1,1 @@
+#include "platform/storage/Folders.h"
