@@ -1,9 +1,12 @@
 #include "platform/core/StackTrace.h"
 
 #include <dlfcn.h>
+#include <pthread.h>
 #include <execinfo.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 #include <mutex>
 #include <shared_mutex>
 #include <unordered_map>
@@ -50,9 +53,40 @@ bool isReporterFrame(const std::string& frame) {
          frame.rfind("platform.Exception.", 0) == 0;
 }
 
+// Walks the frame-pointer chain (the build keeps frame pointers): a few nanoseconds a frame,
+// where the table-driven unwinder takes hundreds. Every step is checked against this thread's
+// stack bounds, so a frame from a library built without the chain ends the walk early.
+int walkFramePointers(void** frames, int capacity) {
+  thread_local std::pair<uintptr_t, uintptr_t> bounds = [] {
+    pthread_attr_t attr;
+    void* addr = nullptr;
+    size_t size = 0;
+    if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+      pthread_attr_getstack(&attr, &addr, &size);
+      pthread_attr_destroy(&attr);
+    }
+    auto lo = reinterpret_cast<uintptr_t>(addr);
+    return std::make_pair(lo, lo + size);
+  }();
+  auto* fp = static_cast<void**>(__builtin_frame_address(0));
+  int n = 0;
+  while (n < capacity) {
+    auto at = reinterpret_cast<uintptr_t>(fp);
+    if (at < bounds.first || at + 2 * sizeof(void*) > bounds.second || at % sizeof(void*) != 0) break;
+    void* ret = fp[1];
+    if (!ret) break;
+    frames[n++] = ret;
+    auto* next = static_cast<void**>(fp[0]);
+    if (reinterpret_cast<uintptr_t>(next) <= at) break;
+    fp = next;
+  }
+  return n;
+}
+
 std::string realStack(int skip) {
   void* frames[64];
-  int n = backtrace(frames, 64);
+  int n = walkFramePointers(frames, 64);
+  if (n < 2) n = backtrace(frames, 64);
   std::vector<const std::string*> lines;
   lines.reserve(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
