@@ -10,7 +10,16 @@ std::mutex fakeMutex;
 std::function<std::chrono::system_clock::time_point()> fakeNow;
 std::function<LocalTime()> fakeLocal;
 
-std::string twoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+void appendDigits(std::string& out, int v, int width) {
+  char buf[12];
+  int n = 0;
+  do {
+    buf[n++] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v > 0 && n < 11);
+  for (int i = n; i < width; ++i) out.push_back('0');
+  while (n > 0) out.push_back(buf[--n]);
+}
 }  // namespace
 
 std::chrono::system_clock::time_point WallClock::now() {
@@ -23,10 +32,16 @@ std::chrono::system_clock::time_point WallClock::now() {
 
 LocalTime WallClock::toLocal(std::chrono::system_clock::time_point t) {
   std::time_t secs = std::chrono::system_clock::to_time_t(t);
-  std::tm tm{};
-  localtime_r(&secs, &tm);
+  // Log lines ask many times a second; the calendar fields change once a second.
+  thread_local std::time_t cachedSecs = -1;
+  thread_local std::tm cached{};
+  if (secs != cachedSecs) {
+    localtime_r(&secs, &cached);
+    cachedSecs = secs;
+  }
   auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count() % 1000;
-  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(ms)};
+  return {cached.tm_year + 1900, cached.tm_mon + 1, cached.tm_mday, cached.tm_hour, cached.tm_min, cached.tm_sec,
+          static_cast<int>(ms)};
 }
 
 LocalTime WallClock::localNow() {
@@ -45,29 +60,17 @@ void WallClock::setFake(std::function<std::chrono::system_clock::time_point()> n
 
 std::string formatLocalTime(const LocalTime& t, const std::string& pattern) {
   std::string out;
+  out.reserve(pattern.size() + 4);
   for (size_t i = 0; i < pattern.size();) {
-    auto at = [&](const char* token) { return pattern.compare(i, std::char_traits<char>::length(token), token) == 0; };
-    if (at("yyyy")) {
-      std::string y = std::to_string(t.year);
-      out += std::string(y.size() < 4 ? 4 - y.size() : 0, '0') + y;
-      i += 4;
-    } else if (at("fff")) {
-      std::string ms = std::to_string(t.millisecond);
-      out += std::string(3 - std::min<size_t>(3, ms.size()), '0') + ms;
-      i += 3;
-    } else if (at("dd")) {
-      out += twoDigits(t.day), i += 2;
-    } else if (at("MM")) {
-      out += twoDigits(t.month), i += 2;
-    } else if (at("HH")) {
-      out += twoDigits(t.hour), i += 2;
-    } else if (at("mm")) {
-      out += twoDigits(t.minute), i += 2;
-    } else if (at("ss")) {
-      out += twoDigits(t.second), i += 2;
-    } else {
-      out += pattern[i++];
-    }
+    auto at = [&](const char* token, size_t n) { return pattern.compare(i, n, token) == 0; };
+    if (at("yyyy", 4)) appendDigits(out, t.year, 4), i += 4;
+    else if (at("fff", 3)) appendDigits(out, t.millisecond, 3), i += 3;
+    else if (at("dd", 2)) appendDigits(out, t.day, 2), i += 2;
+    else if (at("MM", 2)) appendDigits(out, t.month, 2), i += 2;
+    else if (at("HH", 2)) appendDigits(out, t.hour, 2), i += 2;
+    else if (at("mm", 2)) appendDigits(out, t.minute, 2), i += 2;
+    else if (at("ss", 2)) appendDigits(out, t.second, 2), i += 2;
+    else out += pattern[i++];
   }
   return out;
 }
