@@ -36,17 +36,6 @@ std::string resolve(void* address) {
   return StackTrace::formatFrame(demangle(info.dli_sname));
 }
 
-const std::string& frameName(void* address) {
-  {
-    std::shared_lock lock(cacheMutex);
-    auto it = frameNames().find(address);
-    if (it != frameNames().end()) return it->second;
-  }
-  std::string name = resolve(address);
-  std::unique_lock lock(cacheMutex);
-  return frameNames().emplace(address, std::move(name)).first->second;
-}
-
 bool isReporterFrame(const std::string& frame) {
   // The console and the stack text itself never show in what they report.
   return frame.rfind("platform.StackTrace.", 0) == 0 || frame.rfind("platform.Console.", 0) == 0 ||
@@ -87,10 +76,25 @@ std::string realStack(int skip) {
   void* frames[64];
   int n = walkFramePointers(frames, 64);
   if (n < 2) n = backtrace(frames, 64);
+  // Names stay put once cached (node-based map), so pointers to them outlive the lock.
+  const std::string* names[64];
+  {
+    std::shared_lock lock(cacheMutex);
+    for (int i = 0; i < n; ++i) {
+      auto it = frameNames().find(frames[i]);
+      names[i] = it == frameNames().end() ? nullptr : &it->second;
+    }
+  }
+  for (int i = 0; i < n; ++i) {
+    if (names[i]) continue;
+    std::string name = resolve(frames[i]);
+    std::unique_lock lock(cacheMutex);
+    names[i] = &frameNames().emplace(frames[i], std::move(name)).first->second;
+  }
   std::vector<const std::string*> lines;
   lines.reserve(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
-    const std::string& frame = frameName(frames[i]);
+    const std::string& frame = *names[i];
     if (frame.empty()) continue;
     if (isReporterFrame(frame)) {
       lines.clear();
