@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <system_error>
 #include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "platform/core/Console.h"
@@ -139,26 +138,24 @@ bool LogFileWriter::EnforceFileCountGuard() {
 }
 
 std::string LogFileWriter::StackPart() const {
-  std::string stack = platform::StackTrace::current();
-  std::string normalised;
-  normalised.reserve(stack.size());
-  for (size_t i = 0; i < stack.size(); ++i) {
-    if (stack[i] == '\r') {
-      normalised.push_back('\n');
-      if (i + 1 < stack.size() && stack[i + 1] == '\n') ++i;
-    } else {
-      normalised.push_back(stack[i]);
-    }
-  }
-  std::vector<std::string> kept;
-  std::istringstream lines(normalised);
-  for (std::string line; std::getline(lines, line);) {
-    line = trimLeft(line);
-    if (line.rfind("at VyrUtils.Common.Logging", 0) == 0) continue;
-    kept.push_back(line);
-  }
+  const std::string stack = platform::StackTrace::current();
+  const std::string_view own = "at VyrUtils.Common.Logging";
   std::string joined;
-  for (size_t i = 0; i < kept.size(); ++i) joined += (i ? "\n" : "") + kept[i];
+  joined.reserve(stack.size());
+  size_t pos = 0;
+  while (pos <= stack.size()) {
+    // Lines end at "\r\n", "\r" or "\n".
+    size_t end = pos;
+    while (end < stack.size() && stack[end] != '\n' && stack[end] != '\r') ++end;
+    std::string_view line(stack.data() + pos, end - pos);
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.front()))) line.remove_prefix(1);
+    if (line.substr(0, own.size()) != own && !(line.empty() && end == stack.size())) {
+      if (!joined.empty() || pos > 0) joined += '\n';
+      joined.append(line);
+    }
+    if (end < stack.size() && stack[end] == '\r' && end + 1 < stack.size() && stack[end + 1] == '\n') ++end;
+    pos = end + 1;
+  }
   return trim(joined);
 }
 
