@@ -102,11 +102,15 @@ void TaskBase::execute(const std::shared_ptr<TaskBase>& self) {
   }
   {
     std::lock_guard lock(mutex_);
-    workFinished_ = true;
     error_ = failure;
   }
-  workFinishedChanged_.notify_all();
+  // Posted before waiters wake, so the frame after waitForWork delivers it.
   MainThread::post([self, outcome] { self->complete(outcome); });
+  {
+    std::lock_guard lock(mutex_);
+    workFinished_ = true;
+  }
+  workFinishedChanged_.notify_all();
 }
 
 void TaskBase::complete(TaskState outcome) {
