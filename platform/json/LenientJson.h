@@ -1,0 +1,14 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string_view>
+
+namespace platform::json {
+
+// Parses JSON that may hold raw control characters inside strings, as old save files do; they
+// read as the characters themselves. None when the text is not JSON even so.
+std::optional<nlohmann::ordered_json> parseLenient(std::string_view text);
+
+}  // namespace platform::json

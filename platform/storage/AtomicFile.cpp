@@ -1,0 +1,138 @@
+#include "platform/storage/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <mutex>
+
+#include "platform/core/Statics.h"
+#include "platform/storage/IoError.h"
+
+namespace platform::storage {
+
+namespace {
+
+struct State {
+  // One writer at a time, so two writes of one file never share the temporary sibling.
+  std::mutex writeMutex;
+  std::mutex hookMutex;
+  AtomicFile::CrashHook hook;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+StaticReset resetHook{[] { AtomicFile::setCrashHook(nullptr); }};
+
+bool writeAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+class Writer {
+ public:
+  Writer(const std::filesystem::path& path, std::string* error)
+      : path_(path), temp_(AtomicFile::temporarySibling(path)), error_(error) {
+    std::lock_guard lock(state().hookMutex);
+    hook_ = state().hook;
+  }
+  ~Writer() {
+    if (fd_ >= 0) ::close(fd_);
+    if (cleanUp_) ::unlink(temp_.c_str());
+  }
+
+  bool run(std::string_view contents) {
+    if (!reach(AtomicWriteStep::CREATE_TEMPORARY)) return false;
+    fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd_ < 0) return fail("Could not create", temp_);
+    cleanUp_ = true;
+    if (!reach(AtomicWriteStep::WRITE)) {
+      writeAll(fd_, contents.data(), contents.size() / 2);
+      return false;
+    }
+    // Plain write(2) keeps no user-space buffer, so there is nothing to flush before the sync.
+    if (!writeAll(fd_, contents.data(), contents.size())) return fail("Could not write", temp_);
+    if (!reach(AtomicWriteStep::SYNC)) return false;
+    if (::fsync(fd_) != 0) return fail("Could not sync", temp_);
+    if (!reach(AtomicWriteStep::CLOSE)) return false;
+    int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) return fail("Could not close", temp_);
+    if (!reach(AtomicWriteStep::RENAME)) return false;
+    if (::rename(temp_.c_str(), path_.c_str()) != 0) return fail("Could not replace", path_);
+    cleanUp_ = false;
+    if (!reach(AtomicWriteStep::SYNC_FOLDER)) return false;
+    // The rename is done; a folder that cannot be synced only weakens durability.
+    auto folder = path_.parent_path().empty() ? std::filesystem::path(".") : path_.parent_path();
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+      ::fsync(dir);
+      ::close(dir);
+    }
+    return true;
+  }
+
+ private:
+  // A crash leaves its debris behind, as a real one would.
+  bool reach(AtomicWriteStep step) {
+    if (!hook_ || hook_(step)) return true;
+    cleanUp_ = false;
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    return reportIoFailure(error_, std::string("Write of ") + path_.string() + " stopped before " +
+                                       atomicWriteStepName(step));
+  }
+  bool fail(const char* what, const std::filesystem::path& file) {
+    int e = errno;
+    return reportIoFailure(error_, describeErrno(what, file.string(), e));
+  }
+
+  std::filesystem::path path_, temp_;
+  std::string* error_;
+  AtomicFile::CrashHook hook_;
+  int fd_ = -1;
+  bool cleanUp_ = false;
+};
+
+}  // namespace
+
+const char* atomicWriteStepName(AtomicWriteStep step) {
+  switch (step) {
+    case AtomicWriteStep::CREATE_TEMPORARY: return "CREATE_TEMPORARY";
+    case AtomicWriteStep::WRITE: return "WRITE";
+    case AtomicWriteStep::SYNC: return "SYNC";
+    case AtomicWriteStep::CLOSE: return "CLOSE";
+    case AtomicWriteStep::RENAME: return "RENAME";
+    case AtomicWriteStep::SYNC_FOLDER: return "SYNC_FOLDER";
+  }
+  return "?";
+}
+
+std::filesystem::path AtomicFile::temporarySibling(const std::filesystem::path& path) {
+  auto temp = path;
+  temp += ".tmp";
+  return temp;
+}
+
+bool AtomicFile::write(const std::filesystem::path& path, std::string_view contents, std::string* error) {
+  std::lock_guard lock(state().writeMutex);
+  return Writer(path, error).run(contents);
+}
+
+void AtomicFile::setCrashHook(CrashHook hook) {
+  std::lock_guard lock(state().hookMutex);
+  state().hook = std::move(hook);
+}
+
+}  // namespace platform::storage
