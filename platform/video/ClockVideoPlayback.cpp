@@ -13,14 +13,7 @@ ClockVideoPlayback::ClockVideoPlayback(const std::filesystem::path& file) {
     error_ = VideoErrorCode::LOAD_FAILED;
     return;
   }
-  const AVCodecParameters* picture = input->video()->codecpar;
-  info_.length = input->length();
-  info_.frameRate = input->frameRate();
-  info_.frameCount = input->video()->nb_frames > 0 ? input->video()->nb_frames
-                                                   : std::llround(info_.length * info_.frameRate);
-  info_.width = picture->width;
-  info_.height = picture->height;
-  info_.hasAudio = input->audio() != nullptr;
+  info_ = input->info();
   status_ = Status::READY;
 }
 

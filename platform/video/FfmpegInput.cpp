@@ -5,6 +5,7 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
+#include <cmath>
 #include <mutex>
 
 namespace platform {
@@ -54,15 +55,20 @@ std::unique_ptr<FfmpegInput> FfmpegInput::open(const std::filesystem::path& file
 
 FfmpegInput::~FfmpegInput() { avformat_close_input(&format_); }
 
-double FfmpegInput::length() const {
-  if (format_->duration > 0) return static_cast<double>(format_->duration) / AV_TIME_BASE;
-  const AVStream* v = video();
-  return v->duration > 0 ? static_cast<double>(v->duration) * av_q2d(v->time_base) : 0.0;
-}
-
-double FfmpegInput::frameRate() const {
-  AVRational rate = av_guess_frame_rate(format_, video(), nullptr);
-  return rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 0.0;
+MovieInfo FfmpegInput::info() const {
+  AVStream* v = video();
+  MovieInfo info;
+  if (format_->duration > 0)
+    info.length = static_cast<double>(format_->duration) / AV_TIME_BASE;
+  else if (v->duration > 0)
+    info.length = static_cast<double>(v->duration) * av_q2d(v->time_base);
+  const AVRational rate = av_guess_frame_rate(format_, v, nullptr);
+  info.frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 0.0;
+  info.frameCount = v->nb_frames > 0 ? v->nb_frames : std::llround(info.length * info.frameRate);
+  info.width = v->codecpar->width;
+  info.height = v->codecpar->height;
+  info.hasAudio = audio() != nullptr;
+  return info;
 }
 
 }  // namespace platform

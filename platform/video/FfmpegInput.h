@@ -8,6 +8,8 @@ extern "C" {
 #include <memory>
 #include <string>
 
+#include "platform/video/VideoPlayback.h"
+
 namespace platform {
 
 // An opened movie file with its streams found. Only the file protocol and the MP4 family of
@@ -27,9 +29,8 @@ class FfmpegInput {
   AVStream* audio() const { return audioIndex_ < 0 ? nullptr : format_->streams[audioIndex_]; }
   int videoIndex() const { return videoIndex_; }
   int audioIndex() const { return audioIndex_; }
-  // Seconds from the first frame to the end.
-  double length() const;
-  double frameRate() const;
+  // Length, frame rate, size and whether it has sound.
+  MovieInfo info() const;
 
  private:
   explicit FfmpegInput(AVFormatContext* format) : format_(format) {}

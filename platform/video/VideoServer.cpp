@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/audio/AudioServer.h"
 #include "platform/video/ClockVideoPlayback.h"
+#include "platform/video/FfmpegDecoder.h"
+#include "platform/video/FfmpegVideoPlayback.h"
 #include "platform/video/VideoPlayer.h"
 
 namespace platform {
@@ -17,7 +20,9 @@ VideoServer::~VideoServer() { engine_.removeFrameHook(hook_); }
 VideoServer& VideoServer::current() { return Engine::current().service<VideoServer>(); }
 
 std::unique_ptr<VideoPlayback> VideoServer::open(const std::filesystem::path& file) {
-  return std::make_unique<ClockVideoPlayback>(file);
+  if (backend_ == VideoBackend::CLOCK) return std::make_unique<ClockVideoPlayback>(file);
+  return std::make_unique<FfmpegVideoPlayback>(
+      file, AudioServer::current().openStream(FfmpegDecoder::SOUND_CHANNELS, FfmpegDecoder::SOUND_RATE));
 }
 
 void VideoServer::add(VideoPlayer& player) {
