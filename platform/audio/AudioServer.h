@@ -34,7 +34,7 @@ class AudioServer : public EngineService {
   // Sources that play or are paused.
   size_t activeCount() const { return active_.size(); }
   size_t voiceCount() const { return driver_->voiceCount(); }
-  // For sound made on the fly; none without a device.
+  // For sound made on the fly; none without a device. A stream must go before its driver.
   std::unique_ptr<AudioStream> openStream(int channels, int frequency);
 
  private:

@@ -16,7 +16,7 @@ constexpr double EPSILON = 1e-6;
 
 FfmpegVideoPlayback::FfmpegVideoPlayback(std::filesystem::path file, std::unique_ptr<AudioStream> sound)
     : stream_(std::move(sound)) {
-  worker_ = std::thread([this, file = std::move(file)] { run(file); });
+  worker_ = std::thread([this, file = std::move(file), withSound = stream_ != nullptr] { run(file, withSound); });
 }
 
 FfmpegVideoPlayback::~FfmpegVideoPlayback() {
@@ -30,9 +30,9 @@ FfmpegVideoPlayback::~FfmpegVideoPlayback() {
 
 // ---------------------------------------------------------------- worker thread
 
-void FfmpegVideoPlayback::run(std::filesystem::path file) {
+void FfmpegVideoPlayback::run(const std::filesystem::path& file, bool withSound) {
   std::string error;
-  auto decoder = FfmpegDecoder::open(file, stream_ != nullptr, error);
+  auto decoder = FfmpegDecoder::open(file, withSound, error);
   std::unique_lock lock(mutex_);
   if (!decoder) {
     failure_ = error;
@@ -103,8 +103,9 @@ void FfmpegVideoPlayback::run(std::filesystem::path file) {
 
 VideoPlayback::Status FfmpegVideoPlayback::status() {
   std::lock_guard lock(mutex_);
-  if (status_ == Status::READY && info_.width == 0) {
+  if (status_ == Status::READY && !infoTaken_) {
     info_ = openedInfo_;
+    infoTaken_ = true;
     // A movie without sound, or whose sound cannot be decoded, runs on the engine clock.
     if (!decodesSound_) stream_.reset();
   } else if (status_ == Status::FAILED) {

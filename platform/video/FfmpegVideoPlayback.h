@@ -58,7 +58,7 @@ class FfmpegVideoPlayback : public VideoPlayback {
     size_t used = 0;  // samples already queued to the device
   };
 
-  void run(std::filesystem::path file);
+  void run(const std::filesystem::path& file, bool withSound);
   void feedSound();
   bool showPictures();
   bool soundDone() const;
@@ -84,6 +84,7 @@ class FfmpegVideoPlayback : public VideoPlayback {
 
   // Main thread only.
   MovieInfo info_;
+  bool infoTaken_ = false;
   VideoErrorCode errorCode_ = VideoErrorCode::NONE;
   std::string errorMessage_;
   std::unique_ptr<AudioStream> stream_;

@@ -12,6 +12,8 @@ namespace platform {
 
 VideoServer::VideoServer(Engine& engine)
     : engine_(engine), backend_(engine.backend().name() == "headless" ? VideoBackend::CLOCK : VideoBackend::FFMPEG) {
+  // Made first, the audio server outlives every movie's sound stream.
+  engine.service<AudioServer>();
   hook_ = engine.addFrameHook(FramePhase::INPUT, [this] { tick(); });
 }
 
