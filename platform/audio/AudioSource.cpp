@@ -53,7 +53,6 @@ void AudioSource::unPause() {
 void AudioSource::stop() {
   state_ = State::STOPPED;
   time_ = 0;
-  ++seekSerial_;
   if (server_) server_->deactivate(*this);
 }
 

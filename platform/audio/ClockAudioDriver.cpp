@@ -20,12 +20,10 @@ void ClockAudioDriver::close(AudioSource& source, double at) {
 void ClockAudioDriver::record(AudioSource& source, double now) {
   auto& d = source.driver_;
   const bool playing = source.isPlaying();
+  // A sound whose stretch was pushed out of the record starts a new one.
   if (PlayedSound* r = openRecord(source)) {
     if (playing && d.seekSerial == source.seekSerial_ && r->volume == source.effectiveVolume()) return;
     close(source, now);
-  } else if (d.record != 0) {
-    d.record = 0;  // pushed out of the record while it played
-    if (playing && d.seekSerial == source.seekSerial_) return;
   }
   d.seekSerial = source.seekSerial_;
   if (!playing) return;

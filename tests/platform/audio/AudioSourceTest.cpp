@@ -286,3 +286,30 @@ TEST_F(AudioSourceTest, AnUnloadedClipStopsItsSources) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AudioSourceTest, TheRecordKeepsTheMostRecentStretches) {
+  auto& s = source(silence("hum", 1.0));
+  s.setLoop(true);
+  s.play();
+  const size_t total = ClockAudioDriver::MAX_RECORDS + 100;
+  for (size_t i = 1; i < total; ++i) {
+    s.setVolume(i % 2 ? 0.5f : 1.0f);
+    step();
+  }
+  const auto& played = output().played();
+  ASSERT_EQ(played.size(), ClockAudioDriver::MAX_RECORDS);
+  // The first change came at the moment of the play, so stretch k starts at frame k - 1.
+  EXPECT_NEAR(played.front().start, 99 * FRAME_STEP, 1e-6) << "the oldest went first";
+  EXPECT_TRUE(played.back().playing());
+  EXPECT_FALSE(played[played.size() - 2].playing());
+
+  output().clearRecord();
+  s.setVolume(0.25f);
+  step();
+  ASSERT_EQ(output().played().size(), 1u) << "after a clear, the playing source starts a new stretch";
+  EXPECT_FLOAT_EQ(output().played()[0].volume, 0.25f);
+}
+
+}  // namespace

@@ -126,6 +126,21 @@ TEST_F(FfmpegVideoPlaybackTest, CloseAndReopenInsideTheFinishedHandler) {
   EXPECT_EQ(player().texture()->width(), 160);
 }
 
+TEST_F(FfmpegVideoPlaybackTest, ALoopingMovieStartsOverWithoutFinishing) {
+  player().setLooping(true);
+  player().open("silent.mp4");
+  ASSERT_TRUE(stepUntil([&] { return player().time() > 0.5; }));
+  double before = player().time();
+  ASSERT_TRUE(stepUntil([&] {
+    const bool wrapped = player().time() < before;
+    before = player().time();
+    return wrapped;
+  }));
+  ASSERT_TRUE(stepUntil([&] { return player().frame() >= 0 && player().frame() < 5; }));
+  EXPECT_TRUE(player().isPlaying());
+  EXPECT_FALSE(seen(FINISHED_PLAYING));
+}
+
 // With a device, the sound heard is the clock: the engine's frames do not move the movie on.
 TEST_F(FfmpegVideoPlaybackTest, PicturesFollowTheSoundThatWasHeard) {
   auto loopback = OpenAlAudioDriver::openLoopback(48000);
