@@ -1,0 +1,467 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/FixtureOwner.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace platform::physics {
+
+namespace {
+
+constexpr int VELOCITY_ITERATIONS = 8;
+constexpr int POSITION_ITERATIONS = 3;
+constexpr float FRICTION = 0.4f;
+constexpr float MIN_RADIUS = 1e-6f;
+// Box2D merges corners closer than half its linear slop and needs a real area.
+constexpr float WELD_DISTANCE = 0.5f * b2_linearSlop;
+constexpr float MIN_AREA = b2_linearSlop * b2_linearSlop;
+
+b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
+Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
+
+b2BodyType toB2(RigidbodyType2D type) {
+  switch (type) {
+    case RigidbodyType2D::DYNAMIC: return b2_dynamicBody;
+    case RigidbodyType2D::KINEMATIC: return b2_kinematicBody;
+    case RigidbodyType2D::STATIC: break;
+  }
+  return b2_staticBody;
+}
+
+
+bool sameMatrix(const Mat4& a, const Mat4& b) { return std::memcmp(a.m, b.m, sizeof a.m) == 0; }
+
+struct Pose {
+  b2Vec2 position;
+  float angle;
+};
+
+// A body sits at its object's world position, turned by the object's rotation about z; scale
+// and shear stay in the shapes.
+Pose poseOf(const Transform& t, const Mat4& m) {
+  Vec3 x = t.rotation() * Vec3{1, 0, 0};
+  return {{m.m[12], m.m[13]}, std::atan2(x.y, x.x)};
+}
+
+ShapeFrame frameOf(const Mat4& m, const b2Body& body) {
+  const b2Transform& xf = body.GetTransform();
+  auto toBody = [&](float x, float y) { return fromB2(b2MulT(xf.q, b2Vec2(x, y))); };
+  ShapeFrame f;
+  f.xAxis = toBody(m.m[0], m.m[1]);
+  f.yAxis = toBody(m.m[4], m.m[5]);
+  f.origin = toBody(m.m[12] - xf.p.x, m.m[13] - xf.p.y);
+  return f;
+}
+
+bool usable(const ColliderShape& s) {
+  if (s.kind == ColliderShape::Kind::CIRCLE)
+    return std::isfinite(s.center.x) && std::isfinite(s.center.y) && std::isfinite(s.radius) && s.radius > MIN_RADIUS;
+  int distinct = 0;
+  for (int i = 0; i < s.count; ++i) {
+    Vec2 v = s.vertices[static_cast<size_t>(i)];
+    if (!std::isfinite(v.x) || !std::isfinite(v.y)) return false;
+    bool welded = false;
+    for (int j = 0; j < i && !welded; ++j) welded = Vec2::distance(v, s.vertices[static_cast<size_t>(j)]) < WELD_DISTANCE;
+    if (!welded) ++distinct;
+  }
+  if (distinct < 3) return false;
+  float area = 0;
+  for (int i = 0, j = s.count - 1; i < s.count; j = i++) {
+    Vec2 a = s.vertices[static_cast<size_t>(j)], b = s.vertices[static_cast<size_t>(i)];
+    area += a.x * b.y - b.x * a.y;
+  }
+  return std::fabs(area) / 2 > MIN_AREA;
+}
+
+void setPolygon(b2PolygonShape& shape, const ColliderShape& s) {
+  std::array<b2Vec2, MAX_POLYGON_VERTICES> v;
+  for (size_t i = 0; i < static_cast<size_t>(s.count); ++i) v[i] = toB2(s.vertices[i]);
+  shape.Set(v.data(), s.count);
+}
+
+void assign(b2Fixture& fixture, const ColliderShape& s) {
+  if (s.kind == ColliderShape::Kind::CIRCLE) {
+    auto& circle = static_cast<b2CircleShape&>(*fixture.GetShape());
+    circle.m_p = toB2(s.center);
+    circle.m_radius = s.radius;
+  } else {
+    setPolygon(static_cast<b2PolygonShape&>(*fixture.GetShape()), s);
+  }
+}
+
+b2Fixture* createFixture(b2Body& body, const ColliderShape& s, Collider2D& owner) {
+  b2FixtureDef def;
+  def.density = 1;
+  def.friction = FRICTION;
+  def.isSensor = owner.isTrigger();
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&owner);
+  b2CircleShape circle;
+  b2PolygonShape polygon;
+  if (s.kind == ColliderShape::Kind::CIRCLE) {
+    circle.m_p = toB2(s.center);
+    circle.m_radius = s.radius;
+    def.shape = &circle;
+  } else {
+    setPolygon(polygon, s);
+    def.shape = &polygon;
+  }
+  return body.CreateFixture(&def);
+}
+
+class PointQuery : public b2QueryCallback {
+ public:
+  PointQuery(Vec2 point, std::vector<Collider2D*>* all) : point_(toB2(point)), all_(all) {}
+  bool ReportFixture(b2Fixture* fixture) override {
+    if (!fixture->TestPoint(point_)) return true;
+    Collider2D* c = colliderOf(fixture);
+    if (!all_) {
+      first = c;
+      return false;
+    }
+    // A polygon of several pieces may hold the point in two of them.
+    if (std::find(all_->begin(), all_->end(), c) == all_->end()) all_->push_back(c);
+    return true;
+  }
+  Collider2D* first = nullptr;
+
+ private:
+  b2Vec2 point_;
+  std::vector<Collider2D*>* all_;
+};
+
+class RayQuery : public b2RayCastCallback {
+ public:
+  RayQuery(Vec2 origin, Vec2 direction, float length, std::vector<RaycastHit2D>* all)
+      : origin_(origin), direction_(direction), length_(length), all_(all) {}
+  float ReportFixture(b2Fixture* fixture, const b2Vec2&, const b2Vec2& normal, float fraction) override {
+    Collider2D* c = colliderOf(fixture);
+    float distance = fraction * length_;
+    RaycastHit2D hit{c, origin_ + direction_ * distance, fromB2(normal), distance};
+    if (!all_) {
+      if (!first || distance < first.distance) first = hit;
+      return fraction;  // only nearer hits matter from here on
+    }
+    auto same = std::find_if(all_->begin(), all_->end(), [c](const RaycastHit2D& h) { return h.collider == c; });
+    if (same == all_->end())
+      all_->push_back(hit);
+    else if (distance < same->distance)
+      *same = hit;
+    return 1;
+  }
+  RaycastHit2D first;
+
+ private:
+  Vec2 origin_, direction_;
+  float length_;
+  std::vector<RaycastHit2D>* all_;
+};
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Engine& engine)
+    : engine_(engine), world_(b2Vec2(0, GRAVITY_Y)), syncedChanges_(Transform::changeCount()) {
+  world_.SetContactListener(&contacts_);
+  hook_ = engine_.addFrameHook(FramePhase::FIXED_STEP,
+                               [this] { fixedStep(static_cast<float>(engine_.timeState().fixedDeltaTime)); });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  engine_.removeFrameHook(hook_);
+  world_.SetContactListener(nullptr);
+  // The engine disables every component before its services go; this only guards stray ones.
+  for (auto* c : colliders_) {
+    c->world_ = nullptr;
+    c->body_ = nullptr;
+    c->fixtures_.clear();
+  }
+  for (auto* b : bodies_) {
+    b->world_ = nullptr;
+    b->body_ = nullptr;
+  }
+}
+
+// ---------------------------------------------------------------- membership
+
+void PhysicsWorld::addCollider(Collider2D& c) {
+  c.world_ = this;
+  c.slot_ = static_cast<int>(colliders_.size());
+  colliders_.push_back(&c);
+  attach(c);
+}
+
+void PhysicsWorld::removeCollider(Collider2D& c) {
+  detach(c);
+  auto slot = static_cast<size_t>(c.slot_);
+  colliders_[slot] = colliders_.back();
+  colliders_[slot]->slot_ = c.slot_;
+  colliders_.pop_back();
+  c.slot_ = -1;
+  c.world_ = nullptr;
+}
+
+void PhysicsWorld::attach(Collider2D& c) {
+  Mat4 m = c.transform().localToWorldMatrix();
+  Rigidbody2D* rb = c.getComponent<Rigidbody2D>();
+  if (rb && rb->body_) {
+    c.body_ = rb->body_;
+    c.rigidbody_ = rb;
+    rb->colliders_.push_back(&c);
+  } else {
+    Pose pose = poseOf(c.transform(), m);
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = pose.position;
+    def.angle = pose.angle;
+    c.body_ = world_.CreateBody(&def);
+    c.ownsBody_ = true;
+  }
+  c.syncedMatrix_ = m;
+  rebuildShapes(c, m, true);
+}
+
+void PhysicsWorld::detach(Collider2D& c) {
+  destroyFixtures(c);
+  if (c.ownsBody_) {
+    world_.DestroyBody(c.body_);
+  } else if (Rigidbody2D* rb = c.rigidbody_) {
+    std::erase(rb->colliders_, &c);
+    updateMass(*rb);
+  }
+  c.body_ = nullptr;
+  c.ownsBody_ = false;
+  c.rigidbody_ = nullptr;
+  c.shapes_.clear();
+}
+
+void PhysicsWorld::destroyFixtures(Collider2D& c) {
+  for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
+  c.fixtures_.clear();
+}
+
+void PhysicsWorld::refreshCollider(Collider2D& c, bool recreate) { rebuildShapes(c, c.syncedMatrix_, recreate); }
+
+void PhysicsWorld::rebuildShapes(Collider2D& c, const Mat4& m, bool recreate) {
+  scratch_.clear();
+  c.buildShapes(frameOf(m, *c.body_), scratch_);
+  std::erase_if(scratch_, [](const ColliderShape& s) { return !usable(s); });
+  if (!recreate && scratch_ == c.shapes_) return;
+  bool sameKinds = !recreate && scratch_.size() == c.shapes_.size() &&
+                   std::equal(scratch_.begin(), scratch_.end(), c.shapes_.begin(),
+                              [](const ColliderShape& a, const ColliderShape& b) { return a.kind == b.kind; });
+  if (sameKinds) {
+    for (size_t i = 0; i < scratch_.size(); ++i) assign(*c.fixtures_[i], scratch_[i]);
+    // Moving the body onto itself refreshes the broad-phase boxes of the changed shapes.
+    c.body_->SetTransform(c.body_->GetPosition(), c.body_->GetAngle());
+  } else {
+    destroyFixtures(c);
+    for (const auto& s : scratch_) c.fixtures_.push_back(createFixture(*c.body_, s, c));
+  }
+  c.shapes_ = scratch_;
+  if (c.rigidbody_) updateMass(*c.rigidbody_);
+}
+
+void PhysicsWorld::addBody(Rigidbody2D& rb) {
+  Mat4 m = rb.transform().localToWorldMatrix();
+  Pose pose = poseOf(rb.transform(), m);
+  b2BodyDef def;
+  def.type = toB2(rb.type_);
+  def.position = pose.position;
+  def.angle = pose.angle;
+  def.linearVelocity = toB2(rb.velocity_);
+  def.angularVelocity = rb.angularVelocity_ * DEG_TO_RAD;
+  def.gravityScale = rb.gravityScale_;
+  rb.body_ = world_.CreateBody(&def);
+  rb.world_ = this;
+  rb.syncedMatrix_ = m;
+  rb.writtenPosition_ = fromB2(pose.position);
+  rb.writtenAngle_ = pose.angle;
+  rb.slot_ = static_cast<int>(bodies_.size());
+  bodies_.push_back(&rb);
+  for (Collider2D* c : rb.getComponents<Collider2D>())
+    if (c->world_) {
+      detach(*c);
+      attach(*c);
+    }
+  updateMass(rb);
+}
+
+void PhysicsWorld::removeBody(Rigidbody2D& rb) {
+  rb.velocity_ = fromB2(rb.body_->GetLinearVelocity());
+  rb.angularVelocity_ = rb.body_->GetAngularVelocity() * RAD_TO_DEG;
+  rb.targetPosition_.reset();
+  rb.targetRotation_.reset();
+  // Its colliders stay where they are, as static ones.
+  auto attached = rb.colliders_;
+  for (Collider2D* c : attached) detach(*c);
+  b2Body* body = rb.body_;
+  rb.body_ = nullptr;
+  for (Collider2D* c : attached) attach(*c);
+  world_.DestroyBody(body);
+  auto slot = static_cast<size_t>(rb.slot_);
+  bodies_[slot] = bodies_.back();
+  bodies_[slot]->slot_ = rb.slot_;
+  bodies_.pop_back();
+  rb.slot_ = -1;
+  rb.world_ = nullptr;
+}
+
+void PhysicsWorld::bodyTypeChanged(Rigidbody2D& rb) {
+  rb.body_->SetType(toB2(rb.type_));
+  updateMass(rb);
+}
+
+void PhysicsWorld::updateMass(Rigidbody2D& rb) {
+  b2Body& body = *rb.body_;
+  if (body.GetType() != b2_dynamicBody) return;
+  // The body's mass is set, not taken from the colliders; they only spread it.
+  body.ResetMassData();
+  b2MassData md;
+  body.GetMassData(&md);
+  md.I = md.mass > 0 && body.GetFixtureList() ? md.I * rb.mass_ / md.mass : 0;
+  md.mass = rb.mass_;
+  body.SetMassData(&md);
+}
+
+void PhysicsWorld::teleport(Rigidbody2D& rb, std::optional<float> angle) {
+  teleport(rb, rb.transform().localToWorldMatrix(), angle);
+}
+
+void PhysicsWorld::teleport(Rigidbody2D& rb, const Mat4& m, std::optional<float> angle) {
+  Pose pose = poseOf(rb.transform(), m);
+  float current = rb.body_->GetAngle();
+  float a = angle ? *angle : current + std::remainder(pose.angle - current, 2 * b2_pi);
+  rb.body_->SetTransform(pose.position, a);
+  if (rb.type_ == RigidbodyType2D::DYNAMIC) rb.body_->SetAwake(true);
+  rb.syncedMatrix_ = m;
+  for (Collider2D* c : rb.colliders_) {
+    rebuildShapes(*c, m, false);
+    c->syncedMatrix_ = m;
+  }
+}
+
+// ---------------------------------------------------------------- stepping
+
+void PhysicsWorld::syncTransforms() {
+  uint64_t changes = Transform::changeCount();
+  if (changes == syncedChanges_) return;
+  syncedChanges_ = changes;
+  for (Rigidbody2D* rb : bodies_) {
+    Mat4 m = rb->transform().localToWorldMatrix();
+    if (!sameMatrix(m, rb->syncedMatrix_)) teleport(*rb, m, std::nullopt);
+  }
+  for (Collider2D* c : colliders_) {
+    Mat4 m = c->transform().localToWorldMatrix();
+    if (sameMatrix(m, c->syncedMatrix_)) continue;
+    if (c->ownsBody_) {
+      Pose pose = poseOf(c->transform(), m);
+      c->body_->SetTransform(pose.position, pose.angle);
+    }
+    rebuildShapes(*c, m, false);
+    c->syncedMatrix_ = m;
+  }
+}
+
+void PhysicsWorld::fixedStep(float dt) {
+  syncTransforms();
+  startMoves(dt);
+  world_.Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+  finishMoves();
+  writeBack();
+  contacts_.dispatch();
+}
+
+// A move travels as a velocity for one step, so the body pushes what it meets, and then lands
+// exactly on its target.
+void PhysicsWorld::startMoves(float dt) {
+  for (Rigidbody2D* rb : bodies_) {
+    if (!rb->targetPosition_ && !rb->targetRotation_) continue;
+    b2Body& body = *rb->body_;
+    rb->savedVelocity_ = fromB2(body.GetLinearVelocity());
+    rb->savedAngularVelocity_ = body.GetAngularVelocity();
+    if (rb->targetPosition_) body.SetLinearVelocity(toB2((*rb->targetPosition_ - fromB2(body.GetPosition())) / dt));
+    if (rb->targetRotation_) body.SetAngularVelocity((*rb->targetRotation_ * DEG_TO_RAD - body.GetAngle()) / dt);
+  }
+}
+
+void PhysicsWorld::finishMoves() {
+  for (Rigidbody2D* rb : bodies_) {
+    if (!rb->targetPosition_ && !rb->targetRotation_) continue;
+    b2Body& body = *rb->body_;
+    b2Vec2 position = rb->targetPosition_ ? toB2(*rb->targetPosition_) : body.GetPosition();
+    float angle = rb->targetRotation_ ? *rb->targetRotation_ * DEG_TO_RAD : body.GetAngle();
+    body.SetTransform(position, angle);
+    if (rb->targetPosition_) body.SetLinearVelocity(toB2(rb->savedVelocity_));
+    if (rb->targetRotation_) body.SetAngularVelocity(rb->savedAngularVelocity_);
+    rb->targetPosition_.reset();
+    rb->targetRotation_.reset();
+  }
+}
+
+void PhysicsWorld::writeBack() {
+  bool wasSynced = syncedChanges_ == Transform::changeCount();
+  bool movedParents = false;
+  for (Rigidbody2D* rb : bodies_) {
+    const b2Body& body = *rb->body_;
+    if (body.GetType() == b2_staticBody) continue;
+    Vec2 position = fromB2(body.GetPosition());
+    float angle = body.GetAngle();
+    if (position == rb->writtenPosition_ && angle == rb->writtenAngle_) continue;
+    rb->writtenPosition_ = position;
+    rb->writtenAngle_ = angle;
+    Transform& t = rb->transform();
+    t.setPosition({position.x, position.y, t.position().z});
+    Vec3 e = t.eulerAngles();
+    t.setRotation(Quat::euler(e.x, e.y, angle * RAD_TO_DEG));
+    Mat4 m = t.localToWorldMatrix();
+    rb->syncedMatrix_ = m;
+    for (Collider2D* c : rb->colliders_) c->syncedMatrix_ = m;
+    movedParents |= t.childCount() > 0;
+  }
+  // The bodies' own colliders already match; colliders under a moved body still need a sync.
+  if (wasSynced && !movedParents) syncedChanges_ = Transform::changeCount();
+}
+
+// ---------------------------------------------------------------- queries
+
+Collider2D* PhysicsWorld::overlapPoint(Vec2 point) {
+  syncTransforms();
+  PointQuery query(point, nullptr);
+  world_.QueryAABB(&query, b2AABB{toB2(point), toB2(point)});
+  return query.first;
+}
+
+void PhysicsWorld::overlapPointAll(Vec2 point, std::vector<Collider2D*>& out) {
+  syncTransforms();
+  out.clear();
+  PointQuery query(point, &out);
+  world_.QueryAABB(&query, b2AABB{toB2(point), toB2(point)});
+}
+
+RaycastHit2D PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance) {
+  Vec2 d = direction.normalized();
+  if (Collider2D* inside = overlapPoint(origin)) return {inside, origin, -d, 0};
+  if (d == Vec2{} || distance <= 0) return {};
+  float length = std::min(distance, MAX_RAY_DISTANCE);
+  RayQuery query(origin, d, length, nullptr);
+  world_.RayCast(&query, toB2(origin), toB2(origin + d * length));
+  return query.first;
+}
+
+void PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, float distance, std::vector<RaycastHit2D>& out) {
+  Vec2 d = direction.normalized();
+  overlapPointAll(origin, pointHits_);
+  out.clear();
+  for (Collider2D* c : pointHits_) out.push_back({c, origin, -d, 0});
+  if (d == Vec2{} || distance <= 0) return;
+  float length = std::min(distance, MAX_RAY_DISTANCE);
+  RayQuery query(origin, d, length, &out);
+  world_.RayCast(&query, toB2(origin), toB2(origin + d * length));
+}
+
+}  // namespace platform::physics
