@@ -1,9 +1,12 @@
 #include "platform/core/StackTrace.h"
 
+#include <dlfcn.h>
 #include <execinfo.h>
 
 #include <algorithm>
 #include <mutex>
+#include <shared_mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/TypeName.h"
@@ -17,38 +20,56 @@ std::function<std::string(int)>& provider() {
   return p;
 }
 
-// "binary(_ZN2ns1fEv+0x1c) [0x...]" gives "_ZN2ns1fEv".
-std::string mangledName(const char* line) {
-  std::string s(line);
-  auto open = s.find('(');
-  if (open == std::string::npos) return {};
-  auto end = s.find_first_of("+)", open + 1);
-  if (end == std::string::npos || end == open + 1) return {};
-  return s.substr(open + 1, end - open - 1);
+// Names of return addresses, resolved once: symbolising is what makes stack text slow.
+std::shared_mutex cacheMutex;
+std::unordered_map<void*, std::string>& frameNames() {
+  static std::unordered_map<void*, std::string> names;
+  return names;
+}
+
+std::string resolve(void* address) {
+  Dl_info info{};
+  if (!dladdr(address, &info) || !info.dli_sname) return {};
+  return StackTrace::formatFrame(demangle(info.dli_sname));
+}
+
+const std::string& frameName(void* address) {
+  {
+    std::shared_lock lock(cacheMutex);
+    auto it = frameNames().find(address);
+    if (it != frameNames().end()) return it->second;
+  }
+  std::string name = resolve(address);
+  std::unique_lock lock(cacheMutex);
+  return frameNames().emplace(address, std::move(name)).first->second;
+}
+
+bool isReporterFrame(const std::string& frame) {
+  // The console and the stack text itself never show in what they report.
+  return frame.rfind("platform.StackTrace.", 0) == 0 || frame.rfind("platform.Console.", 0) == 0 ||
+         frame.rfind("platform.Exception.", 0) == 0;
 }
 
 std::string realStack(int skip) {
   void* frames[64];
   int n = backtrace(frames, 64);
-  char** symbols = backtrace_symbols(frames, n);
-  std::vector<std::string> lines;
-  if (!symbols) return {};
+  std::vector<const std::string*> lines;
+  lines.reserve(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
-    std::string mangled = mangledName(symbols[i]);
-    if (mangled.empty()) continue;
-    std::string frame = StackTrace::formatFrame(demangle(mangled.c_str()));
+    const std::string& frame = frameName(frames[i]);
     if (frame.empty()) continue;
-    // The console and the stack text itself never show in what they report.
-    if (frame.rfind("platform.StackTrace.", 0) == 0 || frame.rfind("platform.Console.", 0) == 0 ||
-        frame.rfind("platform.Exception.", 0) == 0) {
+    if (isReporterFrame(frame)) {
       lines.clear();
       continue;
     }
-    lines.push_back(std::move(frame));
+    lines.push_back(&frame);
   }
   std::string out;
-  for (size_t i = static_cast<size_t>(std::max(skip, 0)); i < lines.size(); ++i) out += "at " + lines[i] + "\n";
-  free(symbols);
+  for (size_t i = static_cast<size_t>(std::max(skip, 0)); i < lines.size(); ++i) {
+    out += "at ";
+    out += *lines[i];
+    out += '\n';
+  }
   return out;
 }
 }  // namespace
