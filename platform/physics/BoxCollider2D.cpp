@@ -28,6 +28,11 @@ void BoxCollider2D::buildShapes(const ShapeFrame& frame, std::vector<ColliderSha
   out.push_back(box);
 }
 
-void BoxCollider2D::fitToSprite() {}
+void BoxCollider2D::fitToSprite() {
+  auto sprite = spriteBounds();
+  if (!sprite) return;
+  if (!sizeSet_) size_ = sprite->size.xy();
+  fitOffset(*sprite);
+}
 
 }  // namespace platform

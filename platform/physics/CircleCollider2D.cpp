@@ -1,5 +1,6 @@
 #include "platform/physics/CircleCollider2D.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -25,6 +26,11 @@ void CircleCollider2D::buildShapes(const ShapeFrame& frame, std::vector<Collider
   out.push_back(circle);
 }
 
-void CircleCollider2D::fitToSprite() {}
+void CircleCollider2D::fitToSprite() {
+  auto sprite = spriteBounds();
+  if (!sprite) return;
+  if (!radiusSet_) radius_ = std::max(sprite->size.x, sprite->size.y) / 2;
+  fitOffset(*sprite);
+}
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace platform {
 
@@ -27,6 +28,19 @@ void Collider2D::ensureFitted() const {
   fitted_ = true;
   // Fitting writes only the values that were never set, so a const read may trigger it.
   const_cast<Collider2D*>(this)->fitToSprite();
+}
+
+std::optional<Bounds> Collider2D::spriteBounds() const {
+  auto* renderer = getComponent<SpriteRenderer>();
+  if (!renderer || !renderer->sprite()) return std::nullopt;
+  Bounds b = renderer->sprite()->localBounds();
+  if (renderer->flipX()) b.center.x = -b.center.x;
+  if (renderer->flipY()) b.center.y = -b.center.y;
+  return b;
+}
+
+void Collider2D::fitOffset(const Bounds& sprite) {
+  if (!offsetSet_) offset_ = sprite.center.xy();
 }
 
 void Collider2D::geometryChanged() {

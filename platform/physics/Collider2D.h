@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/physics/ColliderShape.h"
+#include "platform/render/Bounds.h"
 
 class b2Body;
 class b2Fixture;
@@ -35,19 +37,24 @@ class Collider2D : public Component {
  protected:
   // Appends the collider's convex pieces as seen through `frame`.
   virtual void buildShapes(const ShapeFrame& frame, std::vector<ColliderShape>& out) const = 0;
-  // Takes size and offset from the object's sprite where they were not set; once.
+  // Takes size and offset from the object's sprite where they were not set. Runs once: at awake,
+  // or at the first read of a fitted value if that comes earlier (a template's prototype never
+  // wakes, yet its size is read).
   virtual void fitToSprite() {}
   void ensureFitted() const;
+  // The local rectangle of the sprite drawn on this object, mirrored as it is drawn; none without one.
+  std::optional<Bounds> spriteBounds() const;
+  // Takes the sprite's centre as the offset unless an offset was set.
+  void fitOffset(const Bounds& sprite);
   // Call after a change of the collider's geometry.
   void geometryChanged();
-
-  bool offsetSet_ = false;
 
  private:
   friend class physics::PhysicsWorld;
   friend class Rigidbody2D;
 
   Vec2 offset_;
+  bool offsetSet_ = false;
   bool isTrigger_ = false;
   mutable bool fitted_ = false;
 

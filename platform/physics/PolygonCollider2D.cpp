@@ -39,6 +39,13 @@ void PolygonCollider2D::buildShapes(const ShapeFrame& frame, std::vector<Collide
   }
 }
 
-void PolygonCollider2D::fitToSprite() {}
+void PolygonCollider2D::fitToSprite() {
+  auto sprite = spriteBounds();
+  if (!sprite || pointsSet_) return;
+  // Points are relative to the offset; the sprite's centre goes into the points themselves.
+  Vec2 lo = sprite->min().xy(), hi = sprite->max().xy();
+  points_ = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
+  decompose();
+}
 
 }  // namespace platform
