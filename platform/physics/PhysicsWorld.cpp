@@ -188,20 +188,30 @@ PhysicsWorld::~PhysicsWorld() {
 
 // ---------------------------------------------------------------- membership
 
+template <class T>
+void PhysicsWorld::addMember(std::vector<T*>& list, T& member) {
+  member.slot_ = static_cast<int>(list.size());
+  list.push_back(&member);
+}
+
+template <class T>
+void PhysicsWorld::removeMember(std::vector<T*>& list, T& member) {
+  auto slot = static_cast<size_t>(member.slot_);
+  list[slot] = list.back();
+  list[slot]->slot_ = member.slot_;
+  list.pop_back();
+  member.slot_ = -1;
+}
+
 void PhysicsWorld::addCollider(Collider2D& c) {
   c.world_ = this;
-  c.slot_ = static_cast<int>(colliders_.size());
-  colliders_.push_back(&c);
+  addMember(colliders_, c);
   attach(c);
 }
 
 void PhysicsWorld::removeCollider(Collider2D& c) {
   detach(c);
-  auto slot = static_cast<size_t>(c.slot_);
-  colliders_[slot] = colliders_.back();
-  colliders_[slot]->slot_ = c.slot_;
-  colliders_.pop_back();
-  c.slot_ = -1;
+  removeMember(colliders_, c);
   c.world_ = nullptr;
 }
 
@@ -281,8 +291,7 @@ void PhysicsWorld::addBody(Rigidbody2D& rb) {
   rb.syncedMatrix_ = m;
   rb.writtenPosition_ = fromB2(pose.position);
   rb.writtenAngle_ = pose.angle;
-  rb.slot_ = static_cast<int>(bodies_.size());
-  bodies_.push_back(&rb);
+  addMember(bodies_, rb);
   for (Collider2D* c : rb.getComponents<Collider2D>())
     if (c->world_) {
       detach(*c);
@@ -303,11 +312,7 @@ void PhysicsWorld::removeBody(Rigidbody2D& rb) {
   rb.body_ = nullptr;
   for (Collider2D* c : attached) attach(*c);
   world_.DestroyBody(body);
-  auto slot = static_cast<size_t>(rb.slot_);
-  bodies_[slot] = bodies_.back();
-  bodies_[slot]->slot_ = rb.slot_;
-  bodies_.pop_back();
-  rb.slot_ = -1;
+  removeMember(bodies_, rb);
   rb.world_ = nullptr;
 }
 

@@ -56,6 +56,11 @@ class PhysicsWorld : public EngineService {
   b2World& box2d() { return world_; }
 
  private:
+  // Members know their slot, so leaving a list is O(1).
+  template <class T>
+  static void addMember(std::vector<T*>& list, T& member);
+  template <class T>
+  static void removeMember(std::vector<T*>& list, T& member);
   void attach(Collider2D& collider);
   void detach(Collider2D& collider);
   void rebuildShapes(Collider2D& collider, const Mat4& matrix, bool recreate);
