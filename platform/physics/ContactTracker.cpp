@@ -3,7 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/physics/FixtureOwner.h"
+#include "platform/physics/FixtureShapes.h"
 
 namespace platform::physics {
 

@@ -7,7 +7,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/physics/FixtureOwner.h"
+#include "platform/physics/FixtureShapes.h"
+#include "platform/physics/QueryCallbacks.h"
 #include "platform/physics/Rigidbody2D.h"
 
 namespace platform::physics {
@@ -16,14 +17,6 @@ namespace {
 
 constexpr int VELOCITY_ITERATIONS = 8;
 constexpr int POSITION_ITERATIONS = 3;
-constexpr float FRICTION = 0.4f;
-constexpr float MIN_RADIUS = 1e-6f;
-// Box2D merges corners closer than half its linear slop and needs a real area.
-constexpr float WELD_DISTANCE = 0.5f * b2_linearSlop;
-constexpr float MIN_AREA = b2_linearSlop * b2_linearSlop;
-
-b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
-Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
 
 b2BodyType toB2(RigidbodyType2D type) {
   switch (type) {
@@ -33,7 +26,6 @@ b2BodyType toB2(RigidbodyType2D type) {
   }
   return b2_staticBody;
 }
-
 
 bool sameMatrix(const Mat4& a, const Mat4& b) { return std::memcmp(a.m, b.m, sizeof a.m) == 0; }
 
@@ -58,109 +50,6 @@ ShapeFrame frameOf(const Mat4& m, const b2Body& body) {
   f.origin = toBody(m.m[12] - xf.p.x, m.m[13] - xf.p.y);
   return f;
 }
-
-bool usable(const ColliderShape& s) {
-  if (s.kind == ColliderShape::Kind::CIRCLE)
-    return std::isfinite(s.center.x) && std::isfinite(s.center.y) && std::isfinite(s.radius) && s.radius > MIN_RADIUS;
-  int distinct = 0;
-  for (int i = 0; i < s.count; ++i) {
-    Vec2 v = s.vertices[static_cast<size_t>(i)];
-    if (!std::isfinite(v.x) || !std::isfinite(v.y)) return false;
-    bool welded = false;
-    for (int j = 0; j < i && !welded; ++j) welded = Vec2::distance(v, s.vertices[static_cast<size_t>(j)]) < WELD_DISTANCE;
-    if (!welded) ++distinct;
-  }
-  if (distinct < 3) return false;
-  float area = 0;
-  for (int i = 0, j = s.count - 1; i < s.count; j = i++) {
-    Vec2 a = s.vertices[static_cast<size_t>(j)], b = s.vertices[static_cast<size_t>(i)];
-    area += a.x * b.y - b.x * a.y;
-  }
-  return std::fabs(area) / 2 > MIN_AREA;
-}
-
-void setPolygon(b2PolygonShape& shape, const ColliderShape& s) {
-  std::array<b2Vec2, MAX_POLYGON_VERTICES> v;
-  for (size_t i = 0; i < static_cast<size_t>(s.count); ++i) v[i] = toB2(s.vertices[i]);
-  shape.Set(v.data(), s.count);
-}
-
-void assign(b2Fixture& fixture, const ColliderShape& s) {
-  if (s.kind == ColliderShape::Kind::CIRCLE) {
-    auto& circle = static_cast<b2CircleShape&>(*fixture.GetShape());
-    circle.m_p = toB2(s.center);
-    circle.m_radius = s.radius;
-  } else {
-    setPolygon(static_cast<b2PolygonShape&>(*fixture.GetShape()), s);
-  }
-}
-
-b2Fixture* createFixture(b2Body& body, const ColliderShape& s, Collider2D& owner) {
-  b2FixtureDef def;
-  def.density = 1;
-  def.friction = FRICTION;
-  def.isSensor = owner.isTrigger();
-  def.userData.pointer = reinterpret_cast<uintptr_t>(&owner);
-  b2CircleShape circle;
-  b2PolygonShape polygon;
-  if (s.kind == ColliderShape::Kind::CIRCLE) {
-    circle.m_p = toB2(s.center);
-    circle.m_radius = s.radius;
-    def.shape = &circle;
-  } else {
-    setPolygon(polygon, s);
-    def.shape = &polygon;
-  }
-  return body.CreateFixture(&def);
-}
-
-class PointQuery : public b2QueryCallback {
- public:
-  PointQuery(Vec2 point, std::vector<Collider2D*>* all) : point_(toB2(point)), all_(all) {}
-  bool ReportFixture(b2Fixture* fixture) override {
-    if (!fixture->TestPoint(point_)) return true;
-    Collider2D* c = colliderOf(fixture);
-    if (!all_) {
-      first = c;
-      return false;
-    }
-    // A polygon of several pieces may hold the point in two of them.
-    if (std::find(all_->begin(), all_->end(), c) == all_->end()) all_->push_back(c);
-    return true;
-  }
-  Collider2D* first = nullptr;
-
- private:
-  b2Vec2 point_;
-  std::vector<Collider2D*>* all_;
-};
-
-class RayQuery : public b2RayCastCallback {
- public:
-  RayQuery(Vec2 origin, Vec2 direction, float length, std::vector<RaycastHit2D>* all)
-      : origin_(origin), direction_(direction), length_(length), all_(all) {}
-  float ReportFixture(b2Fixture* fixture, const b2Vec2&, const b2Vec2& normal, float fraction) override {
-    Collider2D* c = colliderOf(fixture);
-    float distance = fraction * length_;
-    RaycastHit2D hit{c, origin_ + direction_ * distance, fromB2(normal), distance};
-    if (!all_) {
-      if (!first || distance < first.distance) first = hit;
-      return fraction;  // only nearer hits matter from here on
-    }
-    auto same = std::find_if(all_->begin(), all_->end(), [c](const RaycastHit2D& h) { return h.collider == c; });
-    if (same == all_->end())
-      all_->push_back(hit);
-    else if (distance < same->distance)
-      *same = hit;
-    return 1;
-  }
-  RaycastHit2D first;
-
- private:
-  Vec2 origin_, direction_;
-  float length_;
-  std::vector<RaycastHit2D>* all_;
-};
 
 }  // namespace
 
