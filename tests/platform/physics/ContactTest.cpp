@@ -178,3 +178,20 @@ TEST_F(Contacts, StaticCollidersAloneRaiseNothing) {
   step(3);
   EXPECT_THAT(without(without(j, "fixedUpdate"), "update"), ElementsAre());
 }
+
+TEST_F(Contacts, ADestroyedColliderLeavesNoContactBehind) {
+  auto& zone = box("zone", {0, 0}, {2, 2});
+  zone.setIsTrigger(true);
+  zone.sceneObject().addComponent<ContactRecorder>(j, "Z");
+  auto& ball = circle("ball", {0, 0}, 0.2f);
+  ball.sceneObject().addComponent<Rigidbody2D>().setGravityScale(0);
+  step();
+  destroy(ball.sceneObject());  // at the end of the next frame, so that frame still sees it stay
+  step(3);
+  // By the next step its memory is gone; the exit has no collider to name, so it is not raised.
+  EXPECT_THAT(without(without(j, "fixedUpdate"), "update"), ElementsAre("Z:triggerEnter:ball", "Z:triggerStay:ball"));
+  auto& next = circle("next", {0, 0}, 0.2f);
+  next.sceneObject().addComponent<Rigidbody2D>().setGravityScale(0);
+  step();
+  EXPECT_THAT(without(without(j, "fixedUpdate"), "update"), ElementsAre("Z:triggerEnter:ball", "Z:triggerStay:ball", "Z:triggerEnter:next"));
+}
