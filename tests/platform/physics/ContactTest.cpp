@@ -61,19 +61,31 @@ size_t count(const std::vector<std::string>& j, const std::string& entry) {
 
 class Contacts : public PhysicsTest {
  protected:
+  // A 2 by 2 trigger at the origin.
+  BoxCollider2D& zone() {
+    auto& z = box("zone", {0, 0}, {2, 2});
+    z.setIsTrigger(true);
+    return z;
+  }
+  // A small body that gravity leaves where it is.
+  CircleCollider2D& floating(const std::string& name, Vec2 at) {
+    auto& c = circle(name, at, 0.2f);
+    c.sceneObject().addComponent<Rigidbody2D>().setGravityScale(0);
+    return c;
+  }
   std::vector<std::string> j;
 };
 
 TEST_F(Contacts, TriggersReportEnterStayAndExitOnEveryComponentOfBothObjects) {
-  auto& zone = box("zone", {0, 0}, {4, 0.2f});
-  zone.setIsTrigger(true);
-  auto& zoneRec = zone.sceneObject().addComponent<ContactRecorder>(j, "Z");
+  auto& strip = box("zone", {0, 0}, {4, 0.2f});
+  strip.setIsTrigger(true);
+  auto& zoneRec = strip.sceneObject().addComponent<ContactRecorder>(j, "Z");
   auto& ball = circle("ball", {0, 0.5f}, 0.2f);
   ball.sceneObject().addComponent<Rigidbody2D>();
   auto& ballRec = ball.sceneObject().addComponent<ContactRecorder>(j, "B");
   ball.sceneObject().addComponent<ContactRecorder>(j, "B2");
 
-  // Falls onto the zone after a few steps and through it, since a trigger stops nothing.
+  // Falls onto the strip after a few steps and through it, since a trigger stops nothing.
   for (int i = 0; i < 60 && ball.transform().position().y > -1; ++i) step();
   auto contacts = without(without(j, "fixedUpdate"), "update");
   ASSERT_GE(contacts.size(), 9u);
@@ -87,10 +99,8 @@ TEST_F(Contacts, TriggersReportEnterStayAndExitOnEveryComponentOfBothObjects) {
 }
 
 TEST_F(Contacts, CallbacksRunInTheFixedStepAfterFixedUpdateAndBeforeUpdate) {
-  auto& zone = box("zone", {0, 0}, {2, 2});
-  zone.setIsTrigger(true);
-  auto& ball = circle("ball", {5, 0}, 0.2f);
-  ball.sceneObject().addComponent<Rigidbody2D>().setGravityScale(0);
+  zone();
+  auto& ball = floating("ball", {5, 0});
   ball.sceneObject().addComponent<ContactRecorder>(j, "B");
   step();
   j.clear();
@@ -137,16 +147,14 @@ TEST_F(Contacts, CollisionsCarryTheOtherColliderAndContactPoints) {
 }
 
 TEST_F(Contacts, DisablingAColliderEndsItsContactsAndEnablingStartsThemAgain) {
-  auto& zone = box("zone", {0, 0}, {2, 2});
-  zone.setIsTrigger(true);
-  zone.sceneObject().addComponent<ContactRecorder>(j, "Z");
-  auto& ball = circle("ball", {0, 0}, 0.2f);
-  ball.sceneObject().addComponent<Rigidbody2D>().setGravityScale(0);
+  auto& trigger = zone();
+  trigger.sceneObject().addComponent<ContactRecorder>(j, "Z");
+  auto& ball = floating("ball", {0, 0});
   ball.sceneObject().addComponent<ContactRecorder>(j, "B");
   step(2);
-  zone.setEnabled(false);
+  trigger.setEnabled(false);
   step(2);
-  zone.setEnabled(true);
+  trigger.setEnabled(true);
   step();
   EXPECT_THAT(without(without(j, "fixedUpdate"), "update"),
               ElementsAre("Z:triggerEnter:ball", "B:triggerEnter:zone", "Z:triggerStay:ball", "B:triggerStay:zone",
@@ -157,12 +165,10 @@ TEST_F(Contacts, AThrowingHandlerDoesNotStopTheOthers) {
   struct Thrower : Component {
     void onTriggerEnter2D(Collider2D&) override { throw std::runtime_error("handler failed"); }
   };
-  auto& zone = box("zone", {0, 0}, {2, 2});
-  zone.setIsTrigger(true);
-  zone.sceneObject().addComponent<Thrower>();
-  zone.sceneObject().addComponent<ContactRecorder>(j, "Z");
-  auto& ball = circle("ball", {0, 0}, 0.2f);
-  ball.sceneObject().addComponent<Rigidbody2D>().setGravityScale(0);
+  auto& trigger = zone();
+  trigger.sceneObject().addComponent<Thrower>();
+  trigger.sceneObject().addComponent<ContactRecorder>(j, "Z");
+  auto& ball = floating("ball", {0, 0});
   ball.sceneObject().addComponent<ContactRecorder>(j, "B");
   step();
   EXPECT_TRUE(logged(LogType::EXCEPTION, "handler failed"));
@@ -171,27 +177,23 @@ TEST_F(Contacts, AThrowingHandlerDoesNotStopTheOthers) {
 }
 
 TEST_F(Contacts, StaticCollidersAloneRaiseNothing) {
-  auto& zone = box("zone", {0, 0}, {2, 2});
-  zone.setIsTrigger(true);
-  zone.sceneObject().addComponent<ContactRecorder>(j, "Z");
+  auto& trigger = zone();
+  trigger.sceneObject().addComponent<ContactRecorder>(j, "Z");
   box("wall", {0, 0}, {1, 1}).sceneObject().addComponent<ContactRecorder>(j, "W");
   step(3);
   EXPECT_THAT(without(without(j, "fixedUpdate"), "update"), ElementsAre());
 }
 
 TEST_F(Contacts, ADestroyedColliderLeavesNoContactBehind) {
-  auto& zone = box("zone", {0, 0}, {2, 2});
-  zone.setIsTrigger(true);
-  zone.sceneObject().addComponent<ContactRecorder>(j, "Z");
-  auto& ball = circle("ball", {0, 0}, 0.2f);
-  ball.sceneObject().addComponent<Rigidbody2D>().setGravityScale(0);
+  auto& trigger = zone();
+  trigger.sceneObject().addComponent<ContactRecorder>(j, "Z");
+  auto& ball = floating("ball", {0, 0});
   step();
   destroy(ball.sceneObject());  // at the end of the next frame, so that frame still sees it stay
   step(3);
   // By the next step its memory is gone; the exit has no collider to name, so it is not raised.
   EXPECT_THAT(without(without(j, "fixedUpdate"), "update"), ElementsAre("Z:triggerEnter:ball", "Z:triggerStay:ball"));
-  auto& next = circle("next", {0, 0}, 0.2f);
-  next.sceneObject().addComponent<Rigidbody2D>().setGravityScale(0);
+  floating("next", {0, 0});
   step();
   EXPECT_THAT(without(without(j, "fixedUpdate"), "update"), ElementsAre("Z:triggerEnter:ball", "Z:triggerStay:ball", "Z:triggerEnter:next"));
 }
