@@ -50,5 +50,3 @@ static void BM_RenderSprites(benchmark::State& state) {
   render.setDevice(nullptr);
 }
 BENCHMARK(BM_RenderSprites)->Arg(2000)->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();
