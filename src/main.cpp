@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/app/CommandLine.h"
 #include "platform/backend/sdl/Backends.h"
 #include "platform/backend/sdl/SdlRenderDevice.h"
 #include "platform/core/Console.h"
@@ -71,6 +72,7 @@ class Screenshot {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::app::CommandLine::set(argc, argv);
   Options options;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
