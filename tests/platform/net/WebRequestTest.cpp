@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "NetTest.h"
+#include "platform/net/FileUrl.h"
 #include "platform/core/SceneObject.h"
 
 using namespace platform;
@@ -190,15 +191,19 @@ TEST_F(WebRequestTest, UnreachableServersAndRefusedSchemesAreConnectionErrors) {
 }
 
 TEST_F(WebRequestTest, FileAddressesReadTheStreamingAssets) {
-  auto file = tempDir() / "logo.mp4";
-  std::ofstream(file, std::ios::binary) << "not really a movie";
-  auto request = WebRequest::get("file://" + file.string());
-  request->send();
-  ASSERT_TRUE(finish(request));
-  EXPECT_EQ(request->result(), WebRequestResult::SUCCESS);
-  EXPECT_EQ(request->text(), "not really a movie");
+  for (const char* name : {"logo.mp4", "lec\u021Bia 1 #2?x=%41.mp4"}) {
+    SCOPED_TRACE(name);
+    auto file = tempDir() / name;
+    std::ofstream(file, std::ios::binary) << "not really a movie";
+    auto request = WebRequest::get(fileUrl(file));
+    request->send();
+    ASSERT_TRUE(finish(request));
+    EXPECT_EQ(request->result(), WebRequestResult::SUCCESS) << request->error();
+    EXPECT_EQ(request->text(), "not really a movie");
+  }
+  EXPECT_EQ(fileUrl("/a b/c#d"), "file:///a%20b/c%23d");
 
-  auto missing = WebRequest::get("file://" + (tempDir() / "nothing.mp4").string());
+  auto missing = WebRequest::get(fileUrl(tempDir() / "nothing.mp4"));
   missing->send();
   ASSERT_TRUE(finish(missing));
   EXPECT_EQ(missing->result(), WebRequestResult::CONNECTION_ERROR);

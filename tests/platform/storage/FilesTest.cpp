@@ -68,6 +68,8 @@ TEST_F(FilesTest, FailuresGiveNoneWithTheReasonOrAWarning) {
   EXPECT_TRUE(console().empty());
   EXPECT_FALSE(Files::readAllText(tempDir() / "none.txt"));
   EXPECT_TRUE(logged(LogType::WARNING, "none.txt"));
+  EXPECT_FALSE(Files::readAllText(tempDir(), &error));
+  EXPECT_NE(error.find("it is a folder"), std::string::npos) << error;
   EXPECT_FALSE(Files::lastWriteTime(tempDir() / "none.txt", &error));
   EXPECT_FALSE(Files::writeAllText(tempDir() / "no" / "folder.txt", "x", &error));
 }
