@@ -1,23 +1,17 @@
 #include "platform/storage/AtomicFile.h"
 
 #include <fstream>
-#include <sstream>
 
+#include "FileBytes.h"
 #include "platform/testing/EngineTest.h"
 
 using namespace platform;
+using storagetest::slurp;
 using storage::AtomicFile;
 using storage::AtomicWriteStep;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string slurp(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 using AtomicFileTest = platform::testing::EngineTest;
 

@@ -4,29 +4,20 @@
 #include <sys/stat.h>
 
 #include <fstream>
-#include <sstream>
 
+#include "FileBytes.h"
 #include "platform/storage/FreeSpace.h"
 #include "platform/testing/storage/FakeFreeSpace.h"
 #include "platform/testing/storage/StorageTest.h"
 
 using namespace platform;
+using storagetest::slurp;
+using storagetest::put;
 using namespace platform::storage;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 namespace {
-
-void put(const fs::path& file, std::string_view bytes) {
-  std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string slurp(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 using FilesTest = platform::testing::StorageTest;
 

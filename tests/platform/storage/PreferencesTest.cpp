@@ -2,8 +2,8 @@
 
 #include <condition_variable>
 #include <fstream>
-#include <sstream>
 
+#include "FileBytes.h"
 #include "platform/core/Statics.h"
 #include "platform/process/Process.h"
 #include "platform/storage/AtomicFile.h"
@@ -14,18 +14,12 @@
 #include "platform/testing/storage/StorageTest.h"
 
 using namespace platform;
+using storagetest::slurp;
 using namespace platform::storage;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string slurp(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class PreferencesTest : public platform::testing::StorageTest {
  protected:
