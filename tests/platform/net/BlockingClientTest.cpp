@@ -81,14 +81,14 @@ TEST_F(BlockingClientTest, WorkerThreadsCanAskAtOnce) {
   std::atomic<int> answered{0}, timedOut{0};
   std::vector<std::thread> workers;
   auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < 8; ++i) {
     workers.emplace_back([&, i] {
       auto r = BlockingClient::get(i % 2 ? server.url("/ok") : silent.url("/"), 1s, "http");
       (r.succeeded() ? answered : timedOut)++;
     });
   }
   for (auto& w : workers) w.join();
-  EXPECT_EQ(answered, 3);
-  EXPECT_EQ(timedOut, 3);
+  EXPECT_EQ(answered, 4);
+  EXPECT_EQ(timedOut, 4);
   EXPECT_LT(std::chrono::steady_clock::now() - start, 3s) << "the silent ones waited side by side";
 }

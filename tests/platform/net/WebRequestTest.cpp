@@ -36,7 +36,11 @@ class WebRequestTest : public NetTest {
     http.Get("/old", [this](const httplib::Request&, httplib::Response& res) { res.set_redirect(server.url("/hello")); });
     http.Get("/to-file", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/hostname"); });
     http.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
-      std::this_thread::sleep_for(2500ms);
+      std::this_thread::sleep_for(4s);
+      res.set_content("late", "text/plain");
+    });
+    http.Get("/slowish", [](const httplib::Request&, httplib::Response& res) {
+      std::this_thread::sleep_for(1500ms);
       res.set_content("late", "text/plain");
     });
     server.start();
@@ -156,13 +160,13 @@ TEST_F(WebRequestTest, TimeOutsEndRequestsThatGetNoAnswerInTime) {
   ASSERT_TRUE(finish(slow, 10s));
   auto took = std::chrono::steady_clock::now() - start;
   EXPECT_GE(took, 900ms);
-  EXPECT_LT(took, 2400ms) << "both ran at once and neither waited for the slow answer";
+  EXPECT_LT(took, 3500ms) << "both ran at once and neither waited for the slow answer";
   for (auto& r : {never, slow}) {
     EXPECT_EQ(r->result(), WebRequestResult::CONNECTION_ERROR);
     EXPECT_NE(r->error().find("timed out"), std::string::npos) << r->error();
   }
 
-  auto patient = plainGet(server.url("/slow"));
+  auto patient = plainGet(server.url("/slowish"));
   patient->send();  // no time-out
   ASSERT_TRUE(finish(patient, 10s));
   EXPECT_EQ(patient->text(), "late");
