@@ -13,8 +13,9 @@ function(workbook_test target)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} platform_testing GTest::gtest GTest::gmock GTest::gtest_main)
+  # A hung test fails in a minute instead of holding CI.
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "WORKBOOK_TEST=1")
+    PROPERTIES ENVIRONMENT "WORKBOOK_TEST=1" TIMEOUT 60)
 endfunction()
 
 function(workbook_bench target)

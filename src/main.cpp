@@ -1,28 +1,37 @@
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/app/CommandLine.h"
+#include "platform/backend/sdl/Backends.h"
+#include "platform/backend/sdl/SdlRenderDevice.h"
 #include "platform/core/Console.h"
 #include "platform/core/Engine.h"
+#include "platform/input/InputService.h"
+#include "platform/render/RenderService.h"
 #include "scenes/Scenes.h"
 
 namespace {
 
 struct Options {
   bool headless = false;
+  bool fullscreen = false;
   long long frames = -1;
+  std::string screenshot;
 };
 
 void printHelp() {
   std::printf(
       "Usage: workbook [options]\n"
-      "  --headless     run without a window or audio device\n"
-      "  --frames N     stop after N frames\n"
-      "  --version      print the version and exit\n"
-      "  --help         print this text and exit\n");
+      "  --headless         run without a window or audio device\n"
+      "  --fullscreen       open the window over the whole screen\n"
+      "  --frames N         stop after N frames\n"
+      "  --screenshot FILE  write the last frame to FILE as PNG\n"
+      "  --version          print the version and exit\n"
+      "  --help             print this text and exit\n");
 }
 
 bool parseCount(std::string_view text, long long& out) {
@@ -35,9 +44,35 @@ bool parseCount(std::string_view text, long long& out) {
   return true;
 }
 
+// Keeps the picture of the frame that was drawn last; with a frame limit only that frame is read.
+class Screenshot {
+ public:
+  Screenshot(platform::Engine& engine, long long lastFrame) {
+    // After the render service's drawing, before the backend presents.
+    engine.addFrameHook(
+        platform::FramePhase::RENDER,
+        [&engine, lastFrame, this] {
+          if (lastFrame >= 0 && engine.timeState().frameCount != static_cast<uint64_t>(lastFrame)) return;
+          if (auto* device = engine.service<platform::RenderService>().device()) picture_ = device->readPixels();
+        },
+        1000);
+  }
+  bool write(const std::string& path) const {
+    if (!picture_) {
+      platform::Console::error("No frame was drawn, so there is no screenshot to write");
+      return false;
+    }
+    return picture_->savePng(path);
+  }
+
+ private:
+  std::shared_ptr<platform::Texture> picture_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::app::CommandLine::set(argc, argv);
   Options options;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
@@ -49,11 +84,15 @@ int main(int argc, char** argv) {
       return 0;
     } else if (arg == "--headless") {
       options.headless = true;
+    } else if (arg == "--fullscreen") {
+      options.fullscreen = true;
     } else if (arg == "--frames" && i + 1 < argc) {
       if (!parseCount(argv[++i], options.frames)) {
         std::fprintf(stderr, "workbook: --frames needs a whole number of frames\n");
         return 2;
       }
+    } else if (arg == "--screenshot" && i + 1 < argc) {
+      options.screenshot = argv[++i];
     } else {
       std::fprintf(stderr, "workbook: unknown option '%s' (see --help)\n", argv[i]);
       return 2;
@@ -61,10 +100,31 @@ int main(int argc, char** argv) {
   }
 
   platform::Console::setEchoToStderr(true);
-  if (!options.headless) platform::Console::warning("This build has no window backend yet; running headless.");
-  platform::Engine engine(std::make_unique<platform::headless::HeadlessBackend>());
+  std::unique_ptr<platform::Backend> backend;
+  try {
+    platform::sdl::SdlOptions window;
+    window.fullscreen = options.fullscreen;
+    backend = platform::makeBackend(options.headless ? "headless" : "sdl", window);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "workbook: %s\n", e.what());
+    return 1;
+  }
+  platform::Engine engine(std::move(backend));
+  engine.service<platform::InputService>();
+  auto& render = engine.service<platform::RenderService>();
+  // Headless draws nothing, unless a picture is asked for: then into memory.
+  std::unique_ptr<platform::sdl::SdlSurfaceDevice> offscreen;
+  if (!options.screenshot.empty() && !render.device()) {
+    offscreen = std::make_unique<platform::sdl::SdlSurfaceDevice>(render.screenWidth(), render.screenHeight());
+    render.setDevice(offscreen.get());
+  }
+  std::unique_ptr<Screenshot> screenshot;
+  if (!options.screenshot.empty()) screenshot = std::make_unique<Screenshot>(engine, options.frames);
+
   scenes::registerAll();
   engine.scenes().loadScene(scenes::FIRST_SCENE);
   engine.run(options.frames);
-  return 0;
+  int status = screenshot && !screenshot->write(options.screenshot) ? 1 : 0;
+  render.setDevice(nullptr);
+  return status;
 }

@@ -1,5 +1,6 @@
 #include "platform/core/Console.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <memory>
@@ -18,6 +19,7 @@ namespace {
 struct Callback {
   ConsoleCallbackId id;
   std::function<void(const ConsoleEntry&)> fn;
+  bool wantsStack;
 };
 
 struct ConsoleState {
@@ -64,7 +66,11 @@ void Console::write(LogType type, std::string_view message, const Object* contex
   ConsoleEntry entry;
   entry.type = type;
   entry.message = std::string(message);
-  entry.stackTrace = stackTrace.empty() ? StackTrace::current(1) : std::move(stackTrace);
+  bool wantsStack = std::any_of(callbacks->begin(), callbacks->end(), [](const Callback& c) { return c.wantsStack; });
+  if (!stackTrace.empty())
+    entry.stackTrace = std::move(stackTrace);
+  else if (wantsStack)
+    entry.stackTrace = StackTrace::current();
   // Handles are main-thread objects; other threads log without a context.
   if (context && MainThread::isMainThread()) entry.context = Ref<Object>(const_cast<Object*>(context));
   entry.thread = std::this_thread::get_id();
@@ -100,11 +106,11 @@ void Console::exception(std::exception_ptr e, const Object* context) {
   }
 }
 
-ConsoleCallbackId Console::addCallback(std::function<void(const ConsoleEntry&)> callback) {
+ConsoleCallbackId Console::addCallback(std::function<void(const ConsoleEntry&)> callback, bool wantsStackTrace) {
   auto& s = state();
   std::lock_guard lock(s.mutex);
   auto next = std::make_shared<std::vector<Callback>>(*s.callbacks);
-  next->push_back({++s.lastId, std::move(callback)});
+  next->push_back({++s.lastId, std::move(callback), wantsStackTrace});
   s.callbacks = std::move(next);
   return s.lastId;
 }

@@ -38,7 +38,9 @@ class Console {
   static void write(LogType type, std::string_view message, const Object* context = nullptr,
                     std::string stackTrace = {});
 
-  static ConsoleCallbackId addCallback(std::function<void(const ConsoleEntry&)> callback);
+  // A callback that never reads the stack text says so, which spares every entry the unwinding.
+  static ConsoleCallbackId addCallback(std::function<void(const ConsoleEntry&)> callback,
+                                       bool wantsStackTrace = true);
   static void removeCallback(ConsoleCallbackId id);
 
   // The app echoes every entry to standard error; tests keep it quiet.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -34,11 +35,13 @@ class Event {
   // Member-function subscriptions compare equal by (instance, method), so the same pair can be
   // removed again without keeping the id.
   template <class C, class M>
+    requires std::is_member_function_pointer_v<M>
   SubscriptionId subscribe(C* instance, M method) {
     return add([instance, method](Args... args) { (instance->*method)(args...); }, asOwner(instance),
                keyOf(instance, method));
   }
   template <class C, class M>
+    requires std::is_member_function_pointer_v<M>
   bool unsubscribe(C* instance, M method) {
     return removeLast([key = keyOf(instance, method)](const Entry& e) { return e.key == key; });
   }

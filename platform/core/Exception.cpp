@@ -4,6 +4,6 @@
 
 namespace platform {
 
-Exception::Exception(const std::string& message) : std::runtime_error(message), stackText_(StackTrace::current(1)) {}
+Exception::Exception(const std::string& message) : std::runtime_error(message), stackText_(StackTrace::current()) {}
 
 }  // namespace platform

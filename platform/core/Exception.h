@@ -11,12 +11,12 @@ class Exception : public std::runtime_error {
  public:
   explicit Exception(const std::string& message);
   const std::string& stackText() const { return stackText_; }
-  std::map<std::string, std::string>& data() { return data_; }
-  const std::map<std::string, std::string>& data() const { return data_; }
+  // Loggers annotate an exception as it passes, so the dictionary stays writable.
+  std::map<std::string, std::string>& data() const { return data_; }
 
  private:
   std::string stackText_;
-  std::map<std::string, std::string> data_;
+  mutable std::map<std::string, std::string> data_;
 };
 
 }  // namespace platform

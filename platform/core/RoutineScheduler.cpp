@@ -80,8 +80,8 @@ bool RoutineScheduler::ready(RoutineState& s) const {
   if (s.waitingOnChild || t.frameCount < s.readyFrame) return false;
   switch (s.wait.kind) {
     case Wait::Kind::NEXT_FRAME: return true;
-    case Wait::Kind::SECONDS: return t.time >= s.readyTime;
-    case Wait::Kind::REALTIME_SECONDS: return t.realtimeSinceStartup >= s.readyTime;
+    case Wait::Kind::SECONDS: return t.time + 1e-9 >= s.readyTime;
+    case Wait::Kind::REALTIME_SECONDS: return t.realtimeSinceStartup + 1e-9 >= s.readyTime;
     case Wait::Kind::UNTIL: return !s.wait.condition || s.wait.condition();
     case Wait::Kind::HANDLE: return !s.wait.handle.isRunning();
     case Wait::Kind::ASYNC: return !s.wait.operation || s.wait.operation->isDone();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -44,6 +45,7 @@ class Templates {
 
   // The same-type component of a fresh copy of the template that `prototypeComponent` belongs to.
   template <class T>
+    requires std::is_base_of_v<Component, T>
   T& instantiate(const T& prototypeComponent, std::optional<Vec3> position = {}, std::optional<Quat> rotation = {},
                  SceneObject* parent = nullptr) {
     Component& c = instantiateComponent(prototypeComponent, position, rotation, parent);
@@ -66,10 +68,12 @@ class Templates {
 SceneObject& instantiate(const Template& t, SceneObject* parent = nullptr);
 SceneObject& instantiate(const Template& t, Vec3 position, Quat rotation, SceneObject* parent = nullptr);
 template <class T>
+  requires std::is_base_of_v<Component, T>
 T& instantiate(const T& prototypeComponent, Vec3 position, Quat rotation, SceneObject* parent = nullptr) {
   return Templates::get().instantiate(prototypeComponent, position, rotation, parent);
 }
 template <class T>
+  requires std::is_base_of_v<Component, T>
 T& instantiate(const T& prototypeComponent, SceneObject* parent = nullptr) {
   return Templates::get().instantiate(prototypeComponent, std::nullopt, std::nullopt, parent);
 }

@@ -10,6 +10,7 @@ namespace platform {
 void Transform::setLocalRotation(Quat q) {
   localRotation_ = q;
   eulerValid_ = false;
+  ++changes_;
 }
 
 Vec3 Transform::localEulerAngles() const { return eulerValid_ ? localEuler_ : localRotation_.eulerAngles(); }
@@ -19,6 +20,7 @@ void Transform::setLocalEulerAngles(Vec3 degrees) {
   // Keep what was set, so 270 reads back as 270 and not -90.
   localEuler_ = degrees;
   eulerValid_ = true;
+  ++changes_;
 }
 
 Mat4 Transform::localToWorldMatrix() const {
@@ -32,6 +34,7 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(Vec3 world) {
   localPosition_ = parent_ ? parent_->worldToLocalMatrix().multiplyPoint(world) : world;
+  ++changes_;
 }
 
 Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
@@ -54,6 +57,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
   Vec3 worldScale = lossyScale();
   detach();
   parent_ = parent;
+  ++changes_;
   if (parent_) parent_->children_.push_back(this);
   if (keepWorld) {
     setPosition(worldPos);
@@ -67,6 +71,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
 
 void Transform::detach() {
   if (!parent_) return;
+  ++changes_;
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -19,13 +20,19 @@ class Transform {
   SceneObject& sceneObject() const { return owner_; }
 
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    ++changes_;
+  }
   Quat localRotation() const { return localRotation_; }
   void setLocalRotation(Quat q);
   Vec3 localEulerAngles() const;
   void setLocalEulerAngles(Vec3 degrees);
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalScale(Vec3 s) {
+    localScale_ = s;
+    ++changes_;
+  }
 
   Vec3 position() const;
   void setPosition(Vec3 world);
@@ -58,6 +65,10 @@ class Transform {
   void setAsLastSibling();
   const std::vector<Transform*>& children() const { return children_; }
 
+  // Bumped by every change of any transform's position, rotation, scale or parent, so a cache of
+  // world matrices can tell in O(1) that nothing has moved since it was filled.
+  static uint64_t changeCount() { return changes_; }
+
  private:
   friend class SceneObject;
   friend class Engine;
@@ -71,6 +82,7 @@ class Transform {
   Vec3 localEuler_{};
   bool eulerValid_ = true;
   Vec3 localScale_{1, 1, 1};
+  static inline uint64_t changes_ = 0;
 };
 
 }  // namespace platform

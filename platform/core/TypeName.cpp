@@ -13,7 +13,10 @@ std::string demangle(const char* mangled) {
   return status == 0 && out ? std::string(out.get()) : std::string(mangled);
 }
 
-std::string stripNamespaces(const std::string& qualified) {
+std::string stripNamespaces(const std::string& input) {
+  std::string qualified = input;
+  static const std::string anonymous = "(anonymous namespace)::";
+  for (size_t at; (at = qualified.find(anonymous)) != std::string::npos;) qualified.erase(at, anonymous.size());
   std::string out;
   out.reserve(qualified.size());
   size_t tokenStart = 0;  // where the current qualified identifier began in `out`

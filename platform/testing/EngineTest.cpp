@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/StackTrace.h"
 #include "platform/core/Statics.h"
+#include "platform/core/WallClock.h"
 
 namespace platform::testing {
 
@@ -44,6 +45,7 @@ void EngineTest::TearDown() {
   engine_.reset();
   Console::removeCallback(consoleId_);
   StackTrace::setProvider(nullptr);
+  WallClock::reset();
   MainThread::reset();
   Statics::resetAll();
   std::error_code ec;

@@ -1,0 +1,28 @@
+#include "src/common/logging/AbstractLogger.h"
+
+#include <algorithm>
+
+#include "platform/core/Console.h"
+
+namespace VyrUtils::Common::Logging {
+
+std::string AbstractLogger::WriteTag(const Tags& tags, const LogMessage& message) {
+  if (tags.empty()) return message.text();
+  std::string out;
+  for (const auto& tag : tags) out += "[" + tag + "]";
+  return out + " " + message.text();
+}
+
+FilteredLogger::FilteredLogger(std::optional<Tags> handledTags) : handledTags_(std::move(handledTags)) {
+  if (!handledTags_ || handledTags_->empty())
+    platform::Console::error("You created a FilteredLogger that can handle no tags!");
+}
+
+bool FilteredLogger::CanHandle(const Tags& tags, bool) {
+  if (!handledTags_ || handledTags_->empty() || tags.empty()) return false;
+  return std::any_of(tags.begin(), tags.end(), [&](const std::string& t) {
+    return std::find(handledTags_->begin(), handledTags_->end(), t) != handledTags_->end();
+  });
+}
+
+}  // namespace VyrUtils::Common::Logging

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+
+#include "src/common/logging/AbstractLogger.h"
+
+namespace VyrUtils::Common::Logging {
+
+// Owns one log file per run, named from its base name and the opening time, and keeps at most
+// MaxFileCount files of that base name in its folder.
+class LogFileWriter {
+ public:
+  explicit LogFileWriter(std::string baseFileName);
+  virtual ~LogFileWriter();
+  LogFileWriter(const LogFileWriter&) = delete;
+  LogFileWriter& operator=(const LogFileWriter&) = delete;
+
+  virtual void Dispose();
+  // None means the writer takes no tags of its own (the general writer).
+  virtual std::optional<std::set<std::string>> HandledTags() const = 0;
+  virtual void Write(const Tags& tags, const LogMessage& message);
+  // Writes one entry: time, text, stack part.
+  void Write(const std::string& text);
+
+  const std::string& BaseFileName() const { return baseFileName_; }
+  bool IsUsable() const { return isUsable_; }
+  bool CreateWasCalled() const { return createWasCalled_; }
+
+ protected:
+  virtual bool GuardFileCount() const = 0;
+  virtual int MaxFileCount() const = 0;
+  virtual std::string FolderPath() const = 0;
+  // File form: as the console form, every tag upper-cased.
+  virtual std::string WriteTag(const Tags& tags, const LogMessage& message);
+  // Where entries go; tests hand in a stream that fails.
+  virtual std::unique_ptr<std::ostream> OpenWriter(const std::filesystem::path& path);
+
+  void CreateFile();
+  const std::string& FullFilePath() const { return fullFilePath_; }
+  static std::string GetDefaultLogFolder();
+  bool IsDisposed() const { return isDisposed_; }
+
+ private:
+  bool EnforceFileCountGuard();
+  std::string StackPart() const;
+
+  std::string baseFileName_;
+  std::atomic<bool> isUsable_{false};
+  std::unique_ptr<std::ostream> writer_;
+  bool createWasCalled_ = false;
+  std::atomic<bool> reportedMissingCreate_{false};
+  std::string fullFilePath_;
+  std::mutex writeLock_;
+  bool isDisposed_ = false;
+  std::shared_ptr<std::atomic<LogFileWriter*>> quitToken_;
+};
+
+// The general writer: every message, in the persistent data folder, base name "GENERAL".
+class DefaultFileWriter : public LogFileWriter {
+ public:
+  DefaultFileWriter();
+  std::optional<std::set<std::string>> HandledTags() const override { return std::nullopt; }
+
+ protected:
+  bool GuardFileCount() const override { return true; }
+  int MaxFileCount() const override { return 10; }
+  std::string FolderPath() const override { return folderPath_; }
+
+ private:
+  std::string folderPath_;
+};
+
+}  // namespace VyrUtils::Common::Logging
