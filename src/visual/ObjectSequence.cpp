@@ -23,7 +23,6 @@ void ObjectSequence::CurrentChildIndex(uint32_t value) {
 }
 
 void ObjectSequence::setRandomCurrentChildIndex() {
-  if (!hasChildren()) return;
   CurrentChildIndex(static_cast<uint32_t>(platform::Random::range(0, static_cast<int>(children.size()))));
 }
 
