@@ -73,22 +73,25 @@ Vec2 Canvas::drivenSize() const {
 }
 
 void Canvas::driveTransform() {
-  Transform& t = transform();
+  Vec3 position;
+  Quat rotation;
   float scale = scaleFactor();
   if (effectiveMode() == RenderMode::SCREEN_SPACE_OVERLAY) {
     // Overlay canvases live in screen pixels, so their world rectangles are screen rectangles.
     Rect area = pixelArea();
-    t.setPosition({area.center().x, area.center().y, 0});
-    t.setRotation(Quat::identity());
-    t.setLocalScale({scale, scale, 1});
-    return;
+    position = {area.center().x, area.center().y, 0};
+  } else {
+    const Camera& camera = *worldCamera_;
+    const Transform& ct = camera.transform();
+    position = ct.position() + ct.rotation() * Vec3{0, 0, planeDistance_};
+    rotation = ct.rotation();
+    scale *= 2 * camera.orthographicSize() / std::max(camera.pixelRect().height, 1.0f);
   }
-  const Camera& camera = *worldCamera_;
-  const Transform& ct = camera.transform();
-  float unitsPerPixel = 2 * camera.orthographicSize() / std::max(camera.pixelRect().height, 1.0f);
-  t.setPosition(ct.position() + ct.rotation() * Vec3{0, 0, planeDistance_});
-  t.setRotation(ct.rotation());
-  t.setLocalScale({unitsPerPixel * scale, unitsPerPixel * scale, 1});
+  // Written only when they change, so caches keyed on transform changes stay valid.
+  Transform& t = transform();
+  if (!(t.position() == position)) t.setPosition(position);
+  if (!(t.rotation() == rotation)) t.setRotation(rotation);
+  if (!(t.localScale() == Vec3{scale, scale, 1})) t.setLocalScale({scale, scale, 1});
 }
 
 std::vector<Graphic*> Canvas::graphics() const {

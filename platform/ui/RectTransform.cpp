@@ -71,7 +71,9 @@ void RectTransform::place() const {
   Vec2 hi{p.x + anchorMax_.x * p.width, p.y + anchorMax_.y * p.height};
   Vec2 at = lo + Vec2{(hi.x - lo.x) * pivot_.x, (hi.y - lo.y) * pivot_.y} + anchoredPosition_;
   Transform& t = transform();
-  t.setLocalPosition({at.x, at.y, t.localPosition().z});
+  // Written only when it moves, so caches keyed on transform changes stay valid.
+  Vec3 next{at.x, at.y, t.localPosition().z};
+  if (!(t.localPosition() == next)) t.setLocalPosition(next);
 }
 
 void RectTransform::layoutTree() {

@@ -50,9 +50,15 @@ class Builder {
   }
 
  private:
-  const FontFace& face(int span) const {
-    const TextSpan* s = spans_.empty() ? nullptr : &spans_[static_cast<size_t>(span)];
-    return FontFace::get(font_, measureSize(sizeOf(span)), {s && s->bold, s && s->italic, 0});
+  const FontFace& face(int span) {
+    // Text without spans still has a line, in the plain face.
+    faces_.resize(std::max<size_t>(spans_.size(), 1));
+    auto& slot = faces_[static_cast<size_t>(span)];
+    if (!slot) {
+      const TextSpan* s = spans_.empty() ? nullptr : &spans_[static_cast<size_t>(span)];
+      slot = &FontFace::get(font_, measureSize(sizeOf(span)), {s && s->bold, s && s->italic, 0});
+    }
+    return *slot;
   }
   float sizeOf(int span) const {
     return spans_.empty() ? options_.fontSize : spans_[static_cast<size_t>(span)].size.value_or(options_.fontSize);
@@ -235,6 +241,7 @@ class Builder {
   const Font& font_;
   const std::vector<TextSpan>& spans_;
   const TextLayoutOptions& options_;
+  std::vector<const FontFace*> faces_;  // by span, opened on first use
   std::string joined_;
   std::vector<Char> chars_;
   std::vector<LineRange> lines_;

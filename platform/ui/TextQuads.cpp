@@ -22,37 +22,44 @@ void addPicture(std::vector<UiQuad>& out, const std::shared_ptr<Texture>& textur
 void TextQuads::add(std::vector<UiQuad>& out, const TextLayout& layout, const std::vector<TextSpan>& spans,
                     float fontSize, const Font& font, const TextLook& look, float pixelsPerUnit) {
   pieces_.resize(layout.pieces.size());
-  // Outlines go first, so no outline covers a neighbouring piece's letters.
-  size_t outlinesAt = out.size();
+  auto spanOf = [&](size_t i) { return spans.empty() ? nullptr : &spans[static_cast<size_t>(layout.pieces[i].span)]; };
+  auto sizeOf = [&](size_t i) { return spanOf(i) && spanOf(i)->size ? *spanOf(i)->size : fontSize; };
+  auto colorOf = [&](size_t i) {
+    const TextSpan* span = spanOf(i);
+    return span && span->color ? span->color->withAlpha(span->color->a * look.color.a) : look.color;
+  };
+
   for (size_t i = 0; i < layout.pieces.size(); ++i) {
-    const TextLayout::Piece& piece = layout.pieces[i];
-    const TextSpan* span = spans.empty() ? nullptr : &spans[static_cast<size_t>(piece.span)];
-    float size = span && span->size ? *span->size : fontSize;
-    int pixels = std::clamp(static_cast<int>(std::lround(size * pixelsPerUnit)), 1, MAX_RASTER_SIZE);
-    int outline = look.outlineWidth > 0
-                      ? std::max(1, static_cast<int>(std::lround(look.outlineWidth * static_cast<float>(pixels) * OUTLINE_PER_PIXEL)))
-                      : 0;
-    FontStyle style{span && span->bold, span && span->italic, 0};
+    int pixels = std::clamp(static_cast<int>(std::lround(sizeOf(i) * pixelsPerUnit)), 1, MAX_RASTER_SIZE);
+    int outline = 0;
+    if (look.outlineWidth > 0)
+      outline = std::max(1, static_cast<int>(std::lround(look.outlineWidth * static_cast<float>(pixels) * OUTLINE_PER_PIXEL)));
     Raster& r = pieces_[i];
-    if (r.pixelSize != pixels || r.outline != outline || !r.fill) {
-      r = {pixels, outline, FontFace::get(font, pixels, style).render(piece.text), nullptr};
-      if (outline > 0) {
-        style.outline = outline;
-        r.outlined = FontFace::get(font, pixels, style).render(piece.text);
-      }
-    }
-    float unitsPerPixel = size / static_cast<float>(pixels);
-    float top = piece.baseline + static_cast<float>(FontFace::get(font, pixels, {style.bold, style.italic, 0}).ascent()) * unitsPerPixel;
-    float o = static_cast<float>(outline) * unitsPerPixel;
-    Color color = span && span->color ? span->color->withAlpha(span->color->a * look.color.a) : look.color;
-    addPicture(out, r.fill, piece.x, top, unitsPerPixel, color);
-    if (r.outlined) {
-      std::vector<UiQuad> under;
-      addPicture(under, r.outlined, piece.x - o, top + o, unitsPerPixel,
-                 look.outlineColor.withAlpha(look.outlineColor.a * color.a));
-      out.insert(out.begin() + static_cast<std::ptrdiff_t>(outlinesAt++), under.begin(), under.end());
+    if (r.pixelSize == pixels && r.outline == outline && r.fill) continue;
+    FontStyle style{spanOf(i) && spanOf(i)->bold, spanOf(i) && spanOf(i)->italic, 0};
+    const FontFace& face = FontFace::get(font, pixels, style);
+    const std::string& text = layout.pieces[i].text;
+    r = {pixels, outline, face.ascent(), face.render(text), nullptr};
+    if (outline > 0) {
+      style.outline = outline;
+      r.outlined = FontFace::get(font, pixels, style).render(text);
     }
   }
+
+  // Outlines first, so no outline covers a neighbouring piece's letters.
+  for (bool outlines : {true, false})
+    for (size_t i = 0; i < layout.pieces.size(); ++i) {
+      const Raster& r = pieces_[i];
+      float unitsPerPixel = sizeOf(i) / static_cast<float>(r.pixelSize);
+      float left = layout.pieces[i].x, top = layout.pieces[i].baseline + static_cast<float>(r.ascent) * unitsPerPixel;
+      Color color = colorOf(i);
+      if (!outlines) {
+        addPicture(out, r.fill, left, top, unitsPerPixel, color);
+      } else if (r.outlined) {
+        float o = static_cast<float>(r.outline) * unitsPerPixel;
+        addPicture(out, r.outlined, left - o, top + o, unitsPerPixel, look.outlineColor.withAlpha(look.outlineColor.a * color.a));
+      }
+    }
 }
 
 }  // namespace platform

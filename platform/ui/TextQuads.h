@@ -30,6 +30,7 @@ class TextQuads {
   struct Raster {
     int pixelSize = 0;
     int outline = 0;
+    int ascent = 0;
     std::shared_ptr<Texture> fill, outlined;
   };
   std::vector<Raster> pieces_;

@@ -3,9 +3,11 @@
 #include "UiTest.h"
 #include "platform/backend/sdl/SdlRenderDevice.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WorldRichText.h"
 
 using namespace platform;
 
@@ -39,7 +41,8 @@ class UiRender : public platform::testing::UiTest {
   std::unique_ptr<sdl::SdlSurfaceDevice> device;
 };
 
-const Color32 BLUE{0, 0, 255, 255}, GREEN{0, 255, 0, 255}, GRAY{128, 128, 128, 255}, BACKGROUND{40, 40, 40, 255};
+const Color32 BLUE{0, 0, 255, 255}, GREEN{0, 255, 0, 255}, GRAY{128, 128, 128, 255}, BACKGROUND{40, 40, 40, 255},
+    RED{255, 0, 0, 255}, YELLOW{255, 255, 0, 255}, BLACK{0, 0, 0, 255};
 }  // namespace
 
 TEST_F(UiRender, ButtonSliderAndRomanianTextDrawOffscreen) {
@@ -103,4 +106,50 @@ TEST_F(UiRender, ButtonSliderAndRomanianTextDrawOffscreen) {
   for (int y = 225; y < 275; ++y)
     for (int x = 50; x < 350; ++x) titleWhite += whiteish(at(*frame, x, y));
   EXPECT_GT(titleWhite, 300) << "the title with its diacritics";
+}
+
+TEST_F(UiRender, CameraCanvasAndWorldLabelSortWithSprites) {
+  // Size 5 over 300 pixels: 30 pixels a unit, the origin at pixel (200, 150).
+  auto& camObject = object("Camera");
+  camObject.transform().setPosition({0, 0, -10});
+  auto& camera = camObject.addComponent<Camera>();
+  camera.setBackgroundColor(BACKGROUND.toColor());
+  auto& sprite = object("Square");
+  sprite.transform().setLocalScale({4, 4, 1});
+  auto& square = sprite.addComponent<SpriteRenderer>();
+  square.setSprite(Sprite::create(Texture::create(10, 10, {255, 255, 255, 255}), {0, 0, 10, 10}, {0.5f, 0.5f}, 10));
+  square.setColor(BLUE.toColor());
+
+  Canvas& canvas = overlay("Canvas", 9999);
+  canvas.setRenderMode(RenderMode::SCREEN_SPACE_CAMERA);
+  canvas.setWorldCamera(&camera);
+  imageBox(canvas.sceneObject(), "Panel", {150, 100, 100, 100}, RED.toColor());
+
+  auto& caption = object("Caption");
+  caption.transform().setPosition({0, -4, 0});
+  auto& label = caption.addComponent<WorldRichText>();
+  label.setSize({12, 1.5f});
+  label.setFontSize(10);
+  label.setAlignment(RichTextAlignment::CENTER);
+  label.setOutlineWidth(1);
+  label.setText("<b><color=#ffff00>Se verifică</color></b>");
+
+  step();
+  auto frame = device->readPixels();
+  if (const char* keep = std::getenv("WORKBOOK_UI_SNAPSHOT_2")) frame->savePng(keep);
+  EXPECT_EQ(at(*frame, 200, 150), RED) << "order 9999 draws over the sprite";
+  EXPECT_EQ(at(*frame, 145, 150), BLUE) << "the sprite beside the panel";
+  int yellow = 0, black = 0;
+  for (int y = 10; y < 50; ++y)
+    for (int x = 20; x < 380; ++x) {
+      Color32 c = at(*frame, x, y);
+      yellow += c == YELLOW;
+      black += c == BLACK;
+    }
+  EXPECT_GT(yellow, 100) << "the tag's colour";
+  EXPECT_GT(black, 100) << "the outline around the letters";
+
+  canvas.setSortingOrder(-1);
+  step();
+  EXPECT_EQ(at(*device->readPixels(), 200, 150), BLUE) << "below the sprite's order the panel is covered";
 }
