@@ -87,13 +87,11 @@ TextLayoutOptions Text::options(int size) const {
   return o;
 }
 
-std::vector<TextSpan> Text::spans() const { return {TextSpan{text_, std::nullopt, false, false, std::nullopt, -1}}; }
-
 const TextLayout& Text::layout() const {
   Rect box = rectTransform().rect();
   if (!dirty_ && box == laidOutIn_) return layout_;
-  auto spans = this->spans();
-  auto at = [&](int size) { return TextLayout::build(*font(), spans, options(size)); };
+  spans_.assign(1, TextSpan{text_, std::nullopt, false, false, std::nullopt, -1});
+  auto at = [&](int size) { return TextLayout::build(*font(), spans_, options(size)); };
   int size = fontSize_;
   if (bestFit_) {
     // The largest size that fits; the fit only gets worse as the size grows.
@@ -125,7 +123,7 @@ int Text::fontSizeUsed() const {
 void Text::addQuads(std::vector<UiQuad>& out, float pixelsPerUnit) const {
   const TextLayout& l = layout();
   Color color = drawColor();
-  quads_.add(out, l, spans(), static_cast<float>(sizeUsed_), *font(), {color, 0, Color::black()}, pixelsPerUnit);
+  quads_.add(out, l, spans_, static_cast<float>(sizeUsed_), *font(), {color, 0, Color::black()}, pixelsPerUnit);
   if (!caret_ || l.lines.empty()) return;
   auto index = static_cast<size_t>(std::max(0, *caret_));
   float x = l.lines[0].left;

@@ -59,7 +59,6 @@ class Text : public Graphic {
 
  private:
   TextLayoutOptions options(int size) const;
-  std::vector<TextSpan> spans() const;
   void changed() { dirty_ = true; }
 
   std::string text_;
@@ -77,6 +76,7 @@ class Text : public Graphic {
   mutable bool dirty_ = true;
   mutable Rect laidOutIn_;
   mutable int sizeUsed_ = DEFAULT_FONT_SIZE;
+  mutable std::vector<TextSpan> spans_;  // the text as one span
   mutable TextLayout layout_;
   mutable TextQuads quads_;
 };
