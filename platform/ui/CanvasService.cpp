@@ -21,8 +21,8 @@ constexpr int RENDER_LAYOUT_ORDER = -10;
 auto sortKey(const Canvas* c) {
   bool overlay = c->effectiveMode() == RenderMode::SCREEN_SPACE_OVERLAY;
   Camera* camera = overlay ? nullptr : c->eventCamera();
-  return std::make_tuple(overlay, camera ? camera->depth() : 0.0f, c->sortingLayerIndex(), c->sortingOrder(),
-                         c->submissionIndex());
+  // Ties stay in creation order: canvases are listed as they are made and sorted stably.
+  return std::make_tuple(overlay, camera ? camera->depth() : 0.0f, c->sortingLayerIndex(), c->sortingOrder());
 }
 }  // namespace
 
