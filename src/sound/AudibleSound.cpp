@@ -35,8 +35,8 @@ AudibleSound::AudibleSound(Key, std::shared_ptr<SoundClip> sound, platform::Ref<
     : _sound(std::move(sound)), targetSceneObject(target) {}
 
 AudibleSound::~AudibleSound() {
-  for (auto& [layer, id] : layerSubscriptions)
-    if (auto live = layer.lock()) live->VolumeChangedEvent.unsubscribe(id);
+  for (const auto& layer : subscribedLayers)
+    if (auto live = layer.lock()) live->removeListener(this);
 }
 
 void AudibleSound::Play() {
@@ -44,7 +44,8 @@ void AudibleSound::Play() {
     VYRLogger::LogWarning("Dew to construcor failure sound cannot play!");
     return;
   }
-  auto keep = shared_from_this();  // cancelling the wait lets go of the routine's hold
+  // The wait's routine may hold the last reference, and cancelling it lets go.
+  auto keep = shared_from_this();
   SoundManager::getInstance()->addPlaying(keep);
   if (!source) {
     auto& made = targetSceneObject->addComponent<platform::AudioSource>();
@@ -145,20 +146,16 @@ void AudibleSound::cancelCompletionWait() {
 void AudibleSound::subscribeToLayer() {
   const auto& layer = _sound->ParentLayer();
   if (!layer) throw std::invalid_argument("The sound " + Name() + " is on no layer");
-  std::weak_ptr<AudibleSound> weak = weak_from_this();
-  auto id = layer->VolumeChangedEvent.subscribe([weak](float volume) {
-    if (auto self = weak.lock()) self->HandleVolumeChangedEvent(volume);
-  });
-  layerSubscriptions.emplace_back(layer, id);
+  layer->addListener(shared_from_this());
+  subscribedLayers.push_back(layer);
 }
 
 void AudibleSound::unsubscribeFromLayer() {
   const auto& layer = _sound->ParentLayer();
-  if (!layer) return;
-  for (auto it = layerSubscriptions.rbegin(); it != layerSubscriptions.rend(); ++it)
-    if (it->first.lock() == layer) {
-      layer->VolumeChangedEvent.unsubscribe(it->second);
-      layerSubscriptions.erase(std::next(it).base());
+  if (!layer || !layer->removeListener(this)) return;
+  for (auto it = subscribedLayers.rbegin(); it != subscribedLayers.rend(); ++it)
+    if (it->lock() == layer) {
+      subscribedLayers.erase(std::next(it).base());
       return;
     }
 }

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/audio/AudioSource.h"
@@ -77,8 +76,8 @@ class AudibleSound : public std::enable_shared_from_this<AudibleSound> {
   platform::Ref<platform::AudioSource> source;
   platform::Ref<platform::SceneObject> targetSceneObject;
   platform::Ref<SoundManagerEventProccessor> proccessor;
-  // One entry per subscription to a layer's volume, newest last.
-  std::vector<std::pair<std::weak_ptr<SoundLayer>, platform::SubscriptionId>> layerSubscriptions;
+  // The layer of each subscription to a layer's volume, newest last.
+  std::vector<std::weak_ptr<SoundLayer>> subscribedLayers;
 };
 
 }  // namespace VyrUtils::Sound

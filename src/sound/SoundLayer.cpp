@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/audio/AudioMixer.h"
+#include "src/sound/AudibleSound.h"
 #include "src/sound/SoundClip.h"
 #include "src/sound/SoundManager.h"
 
@@ -14,12 +15,27 @@ SoundLayer::SoundLayer(std::string name, const std::vector<std::shared_ptr<Sound
 void SoundLayer::Volume(float value) {
   _volume = platform::clampVolume(value);
   VolumeChangedEvent.raise(_volume);
+  // A copy, as a sound without a source stops listening from inside its handler.
+  const auto snapshot = listeners;
+  for (const auto& listener : snapshot)
+    if (auto sound = listener.sound.lock()) sound->HandleVolumeChangedEvent(_volume);
+}
+
+void SoundLayer::addListener(const std::shared_ptr<AudibleSound>& sound) { listeners.push_back({sound.get(), sound}); }
+
+bool SoundLayer::removeListener(const AudibleSound* sound) {
+  for (auto it = listeners.rbegin(); it != listeners.rend(); ++it)
+    if (it->key == sound) {
+      listeners.erase(std::next(it).base());
+      return true;
+    }
+  return false;
 }
 
 bool SoundLayer::isActive() const {
-  for (const auto& layer : SoundManager::getInstance()->getLayers())
-    if (layer.get() == this) return true;
-  return false;
+  auto manager = SoundManager::getInstance();
+  return std::any_of(manager->layers.begin(), manager->layers.end(),
+                     [this](const std::shared_ptr<SoundLayer>& layer) { return layer.get() == this; });
 }
 
 void SoundLayer::addSound(const std::shared_ptr<SoundClip>& sound) {

@@ -95,6 +95,7 @@ class SoundManager : public std::enable_shared_from_this<SoundManager> {
 
  private:
   friend class AudibleSound;
+  friend class SoundLayer;
 
   SoundManager();
   void addPlaying(const std::shared_ptr<AudibleSound>& sound);
