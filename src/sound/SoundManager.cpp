@@ -60,8 +60,13 @@ std::shared_ptr<SoundLayer> SoundManager::getLayerByName(std::string_view name) 
 }
 
 namespace {
-void logMissingLayer(std::string_view layer) {
-  VYRLogger::LogError("There is no sound layer named " + std::string(layer) + "; its sounds are on no layer and will not play.");
+// Clips given to a layer that does not exist end on no layer, where they never play.
+std::shared_ptr<SoundLayer> layerOrLog(const SoundManager& manager, std::string_view name) {
+  auto layer = manager.getLayerByName(name);
+  if (!layer)
+    VYRLogger::LogError("There is no sound layer named " + std::string(name) +
+                        "; its sounds are on no layer and will not play.");
+  return layer;
 }
 }  // namespace
 
@@ -70,9 +75,7 @@ std::shared_ptr<SoundClip> SoundManager::addSound(std::shared_ptr<platform::Audi
 }
 
 std::shared_ptr<SoundClip> SoundManager::addSound(std::shared_ptr<platform::AudioClip> clip, std::string_view layer) {
-  auto found = getLayerByName(layer);
-  if (!found) logMissingLayer(layer);
-  return addSound(std::move(clip), found);
+  return addSound(std::move(clip), layerOrLog(*this, layer));
 }
 
 std::shared_ptr<SoundClip> SoundManager::addSound(std::shared_ptr<platform::AudioClip> clip,
@@ -85,9 +88,7 @@ std::shared_ptr<SoundClip> SoundManager::addSound(std::shared_ptr<platform::Audi
 SoundManager::SoundClipList SoundManager::addSounds(const AudioClipList& clips) { return addSounds(clips, defaultLayer); }
 
 SoundManager::SoundClipList SoundManager::addSounds(const AudioClipList& clips, std::string_view layer) {
-  auto found = getLayerByName(layer);
-  if (!found) logMissingLayer(layer);
-  return addSounds(clips, found);
+  return addSounds(clips, layerOrLog(*this, layer));
 }
 
 SoundManager::SoundClipList SoundManager::addSounds(const AudioClipList& clips, const std::shared_ptr<SoundLayer>& layer) {
