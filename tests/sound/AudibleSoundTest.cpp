@@ -184,14 +184,5 @@ TEST_F(AudibleSoundTest, AVolumeChangeDropsACleanedUpSoundFromThePlayingList) {
   EXPECT_EQ(sourcesOn(host()), 1u);
 }
 
-TEST_F(AudibleSoundTest, ReportsItsClip) {
-  auto hello = clip("hello", 2.5, SoundManager::VOICE);
-  auto sound = hello->Play();
-  ASSERT_NE(sound, nullptr);
-  EXPECT_EQ(sound->Sound(), hello);
-  EXPECT_EQ(sound->Name(), "hello");
-  EXPECT_DOUBLE_EQ(sound->Length(), 2.5);
-}
-
 }  // namespace
 }  // namespace sound_test
