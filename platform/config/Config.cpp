@@ -45,8 +45,10 @@ void flatten(const Json& object, const std::string& prefix, std::map<std::string
   }
 }
 
-void load(State& s) {
-  if (s.loaded) return;
+// Returns the warning to log, which waits until the lock is released (a console callback may read
+// settings too).
+std::string load(State& s) {
+  if (s.loaded) return {};
   s.loaded = true;
   for (char** e = environ; e && *e; ++e) {
     std::string_view entry(*e);
@@ -56,27 +58,36 @@ void load(State& s) {
   }
   std::filesystem::path file = s.file.value_or(Config::defaultFile());
   std::ifstream in(file, std::ios::binary);
-  if (!in) return;  // no file: every setting keeps its default
+  if (!in) return {};  // no file: every setting keeps its default
   std::stringstream text;
   text << in.rdbuf();
   auto parsed = json::parseLenient(text.str());
-  if (!parsed || !parsed->is_object()) {
-    Console::warning("Configuration file " + file.string() + " is not a JSON object; using the defaults");
-    return;
-  }
+  if (!parsed || !parsed->is_object()) return "Configuration file " + file.string() + " is not a JSON object; using the defaults";
   flatten(*parsed, "", s.values);
+  return {};
+}
+
+void warnIfAny(const std::string& warning) {
+  if (!warning.empty()) Console::warning(warning);
 }
 
 // The environment wins over the file; its values are texts.
 std::optional<Json> lookup(std::string_view key) {
   auto& s = state();
-  std::lock_guard lock(s.mutex);
-  load(s);
-  auto env = s.environment.find(Config::environmentName(key));
-  if (env != s.environment.end()) return Json(env->second);
-  auto it = s.values.find(key);
-  if (it == s.values.end() || it->second.is_null()) return std::nullopt;
-  return it->second;
+  std::optional<Json> found;
+  std::string warning;
+  {
+    std::lock_guard lock(s.mutex);
+    warning = load(s);
+    auto env = s.environment.find(Config::environmentName(key));
+    auto it = s.values.find(key);
+    if (env != s.environment.end())
+      found = Json(env->second);
+    else if (it != s.values.end() && !it->second.is_null())
+      found = it->second;
+  }
+  warnIfAny(warning);
+  return found;
 }
 
 void wrongKind(std::string_view key, const char* wanted) {
@@ -116,12 +127,16 @@ std::filesystem::path Config::defaultFile() {
 
 void Config::loadFrom(const std::filesystem::path& file) {
   auto& s = state();
-  std::lock_guard lock(s.mutex);
-  s.values.clear();
-  s.environment.clear();
-  s.file = file;
-  s.loaded = false;
-  load(s);
+  std::string warning;
+  {
+    std::lock_guard lock(s.mutex);
+    s.values.clear();
+    s.environment.clear();
+    s.file = file;
+    s.loaded = false;
+    warning = load(s);
+  }
+  warnIfAny(warning);
 }
 
 void Config::reset() {

@@ -1,12 +1,10 @@
 #include "platform/crypto/AesCbc.h"
 
 #include <nettle/aes.h>
-#include <nettle/cbc.h>
 
-#include <algorithm>
 #include <stdexcept>
 
-#include "platform/crypto/Pkcs7.h"
+#include "platform/crypto/CbcMode.h"
 
 namespace platform::crypto {
 
@@ -30,24 +28,14 @@ Bytes aes256CbcEncrypt(ByteView key, ByteView iv, ByteView plain) {
   checkSizes(key, iv);
   aes256_ctx ctx;
   aes256_set_encrypt_key(&ctx, key.data());
-  Bytes data = pkcs7Pad(plain, AES_BLOCK_SIZE);
-  uint8_t chain[AES_BLOCK_SIZE];
-  std::copy(iv.begin(), iv.end(), chain);
-  cbc_encrypt(&ctx, &encryptBlocks, AES_BLOCK_SIZE, chain, data.size(), data.data(), data.data());
-  return data;
+  return cbcEncryptPadded(&ctx, &encryptBlocks, AES_BLOCK_SIZE, iv, plain);
 }
 
 Bytes aes256CbcDecrypt(ByteView key, ByteView iv, ByteView cipher) {
   checkSizes(key, iv);
-  if (cipher.empty() || cipher.size() % AES_BLOCK_SIZE != 0)
-    throw std::runtime_error("The input data is not a complete block.");
   aes256_ctx ctx;
   aes256_set_decrypt_key(&ctx, key.data());
-  Bytes data(cipher.size());
-  uint8_t chain[AES_BLOCK_SIZE];
-  std::copy(iv.begin(), iv.end(), chain);
-  cbc_decrypt(&ctx, &decryptBlocks, AES_BLOCK_SIZE, chain, data.size(), data.data(), cipher.data());
-  return pkcs7Unpad(std::move(data), AES_BLOCK_SIZE);
+  return cbcDecryptPadded(&ctx, &decryptBlocks, AES_BLOCK_SIZE, iv, cipher);
 }
 
 }  // namespace platform::crypto

@@ -1,12 +1,10 @@
 #include "platform/crypto/DesCbc.h"
 
-#include <nettle/cbc.h>
 #include <nettle/des.h>
 
-#include <algorithm>
 #include <stdexcept>
 
-#include "platform/crypto/Pkcs7.h"
+#include "platform/crypto/CbcMode.h"
 
 namespace platform::crypto {
 
@@ -31,22 +29,12 @@ void decryptBlocks(const void* ctx, size_t length, uint8_t* dst, const uint8_t* 
 
 Bytes desCbcEncrypt(ByteView key, ByteView iv, ByteView plain) {
   des_ctx ctx = makeKey(key, iv);
-  Bytes data = pkcs7Pad(plain, DES_BLOCK_SIZE);
-  uint8_t chain[DES_BLOCK_SIZE];
-  std::copy(iv.begin(), iv.end(), chain);
-  cbc_encrypt(&ctx, &encryptBlocks, DES_BLOCK_SIZE, chain, data.size(), data.data(), data.data());
-  return data;
+  return cbcEncryptPadded(&ctx, &encryptBlocks, DES_BLOCK_SIZE, iv, plain);
 }
 
 Bytes desCbcDecrypt(ByteView key, ByteView iv, ByteView cipher) {
   des_ctx ctx = makeKey(key, iv);
-  if (cipher.empty() || cipher.size() % DES_BLOCK_SIZE != 0)
-    throw std::runtime_error("The input data is not a complete block.");
-  Bytes data(cipher.size());
-  uint8_t chain[DES_BLOCK_SIZE];
-  std::copy(iv.begin(), iv.end(), chain);
-  cbc_decrypt(&ctx, &decryptBlocks, DES_BLOCK_SIZE, chain, data.size(), data.data(), cipher.data());
-  return pkcs7Unpad(std::move(data), DES_BLOCK_SIZE);
+  return cbcDecryptPadded(&ctx, &decryptBlocks, DES_BLOCK_SIZE, iv, cipher);
 }
 
 }  // namespace platform::crypto

@@ -33,4 +33,13 @@ struct Bounds {
   bool operator==(const Bounds&) const = default;
 };
 
+// The box around `local` carried through `m`.
+inline Bounds transformBounds(const Bounds& local, const Mat4& m) {
+  Vec3 lo = local.min(), hi = local.max();
+  Bounds out{m.multiplyPoint(lo), {}};
+  for (int i = 1; i < 8; ++i)
+    out.encapsulate(m.multiplyPoint({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z}));
+  return out;
+}
+
 }  // namespace platform

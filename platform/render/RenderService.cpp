@@ -10,14 +10,6 @@
 
 namespace platform {
 
-namespace {
-template <class Entries, class T>
-void eraseItem(Entries& entries, T& item) {
-  auto it = std::find_if(entries.begin(), entries.end(), [&](auto& e) { return e.item == &item; });
-  if (it != entries.end()) entries.erase(it);
-}
-}  // namespace
-
 RenderService::RenderService(Engine& engine) : engine_(engine) {
   hook_ = engine_.addFrameHook(FramePhase::RENDER, [this] { render(); });
 }
@@ -44,26 +36,16 @@ void RenderService::setScreenSize(int width, int height) {
   screenHeight_ = height;
 }
 
-uint64_t RenderService::addRenderer(Renderer& r) {
-  renderers_.push_back({&r, nextIndex_});
-  return nextIndex_++;
-}
+void RenderService::removeRenderer(Renderer& r) { std::erase(renderers_, &r); }
 
-void RenderService::removeRenderer(Renderer& r) { eraseItem(renderers_, r); }
-
-uint64_t RenderService::addCamera(Camera& c) {
-  cameras_.push_back({&c, nextIndex_});
-  return nextIndex_++;
-}
-
-void RenderService::removeCamera(Camera& c) { eraseItem(cameras_, c); }
+void RenderService::removeCamera(Camera& c) { std::erase(cameras_, &c); }
 
 std::vector<Renderer*> RenderService::drawList() const {
   std::vector<Renderer*> out;
   out.reserve(renderers_.size());
-  for (auto& e : renderers_)
-    if (e.item->isActiveAndEnabled()) out.push_back(e.item);
-  // Entries are kept in creation order, so a stable sort leaves ties in that order.
+  for (Renderer* r : renderers_)
+    if (r->isActiveAndEnabled()) out.push_back(r);
+  // A stable sort leaves ties in creation order.
   std::stable_sort(out.begin(), out.end(), [](const Renderer* a, const Renderer* b) {
     int la = a->sortingLayerIndex(), lb = b->sortingLayerIndex();
     if (la != lb) return la < lb;
@@ -74,8 +56,8 @@ std::vector<Renderer*> RenderService::drawList() const {
 
 std::vector<Camera*> RenderService::cameras() const {
   std::vector<Camera*> out;
-  for (auto& e : cameras_)
-    if (e.item->isActiveAndEnabled()) out.push_back(e.item);
+  for (Camera* c : cameras_)
+    if (c->isActiveAndEnabled()) out.push_back(c);
   std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
   return out;
 }

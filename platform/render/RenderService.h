@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -42,23 +41,18 @@ class RenderService : public EngineService {
   // Draws one frame into the device; the render phase calls it.
   void render();
 
-  uint64_t addRenderer(Renderer& r);
+  // Renderers and cameras register for their whole life.
+  void addRenderer(Renderer& r) { renderers_.push_back(&r); }
   void removeRenderer(Renderer& r);
-  uint64_t addCamera(Camera& c);
+  void addCamera(Camera& c) { cameras_.push_back(&c); }
   void removeCamera(Camera& c);
 
  private:
-  template <class T>
-  struct Entry {
-    T* item;
-    uint64_t index;
-  };
-
   Engine& engine_;
   Engine::HookId hook_ = 0;
-  std::vector<Entry<Renderer>> renderers_;
-  std::vector<Entry<Camera>> cameras_;
-  uint64_t nextIndex_ = 1;
+  // In creation order.
+  std::vector<Renderer*> renderers_;
+  std::vector<Camera*> cameras_;
   int screenWidth_ = DEFAULT_SCREEN_WIDTH;
   int screenHeight_ = DEFAULT_SCREEN_HEIGHT;
   RenderDevice* deviceOverride_ = nullptr;

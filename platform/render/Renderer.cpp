@@ -10,7 +10,7 @@ namespace platform {
 // Registered for the object's whole life, so subclasses need not chain enable hooks; the
 // service skips renderers that are not active and enabled.
 Renderer::Renderer() {
-  if (Engine* e = Engine::currentOrNull()) submissionIndex_ = e->service<RenderService>().addRenderer(*this);
+  if (Engine* e = Engine::currentOrNull()) e->service<RenderService>().addRenderer(*this);
 }
 
 Renderer::~Renderer() {

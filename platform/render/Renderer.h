@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -39,8 +38,6 @@ class Renderer : public Component {
   // Draws into the frame; called only while active and enabled.
   virtual void draw(RenderContext& context) const = 0;
 
-  uint64_t submissionIndex() const { return submissionIndex_; }
-
  protected:
   Renderer();
   ~Renderer() override;
@@ -50,7 +47,6 @@ class Renderer : public Component {
   int sortingOrder_ = 0;
   std::shared_ptr<Material> sharedMaterial_;
   std::unique_ptr<Material> ownMaterial_;
-  uint64_t submissionIndex_ = 0;
 };
 
 }  // namespace platform

@@ -5,16 +5,6 @@
 
 namespace platform {
 
-namespace {
-Bounds transformBounds(const Bounds& local, const Mat4& m) {
-  Vec3 lo = local.min(), hi = local.max();
-  Bounds out{m.multiplyPoint(lo), {}};
-  for (int i = 1; i < 8; ++i)
-    out.encapsulate(m.multiplyPoint({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z}));
-  return out;
-}
-}  // namespace
-
 Bounds SpriteRenderer::bounds() const {
   const Transform& t = transform();
   if (!sprite_) return {t.position(), {}};

@@ -3,10 +3,11 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
-#include <cstring>
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/core/Console.h"
+#include "platform/render/SurfacePixels.h"
 
 namespace platform {
 
@@ -21,21 +22,12 @@ std::shared_ptr<Texture> Texture::loadPng(const std::filesystem::path& path) {
     Console::error("Could not load picture '" + path.string() + "': " + IMG_GetError());
     return nullptr;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  auto texture = textureFromSurface(loaded);
   SDL_FreeSurface(loaded);
-  if (!rgba) {
+  if (!texture) {
     Console::error("Could not convert picture '" + path.string() + "': " + SDL_GetError());
     return nullptr;
   }
-  auto texture = std::make_shared<Texture>(rgba->w, rgba->h);
-  std::vector<Color32> pixels(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h));
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
-    std::memcpy(&pixels[static_cast<size_t>(y) * static_cast<size_t>(rgba->w)], row,
-                static_cast<size_t>(rgba->w) * sizeof(Color32));
-  }
-  SDL_FreeSurface(rgba);
-  texture->setPixels(pixels);
   texture->setName(path.stem().string());
   return texture;
 }

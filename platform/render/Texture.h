@@ -18,7 +18,7 @@ class Texture {
  public:
   Texture(int width, int height, Color32 fill = {});
 
-  // None (and a console error) when the file is missing or not a picture.
+  // A PNG (or JPEG) file; none (and a console error) when it is missing or not a picture.
   static std::shared_ptr<Texture> loadPng(const std::filesystem::path& path);
   // False (and a console error) when the file cannot be written.
   bool savePng(const std::filesystem::path& path) const;

@@ -74,6 +74,11 @@ std::string decodeText(std::string_view bytes) {
 }  // namespace
 
 std::optional<std::string> Files::readAllText(const fs::path& path, std::string* error) {
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) {
+    reportIoFailure(error, "Could not read " + path.string() + ": it is a folder");
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     int e = errno;

@@ -42,8 +42,14 @@ void Preferences::setStore(std::shared_ptr<PreferencesStore> store) {
 }
 
 std::shared_ptr<PreferencesStore> Preferences::store() {
+  {
+    std::lock_guard lock(state().mutex);
+    if (state().store) return state().store;
+  }
+  // Made outside the lock: loading may report on the console, whose callbacks may use preferences.
+  auto made = std::make_shared<FilePreferencesStore>(defaultFile());
   std::lock_guard lock(state().mutex);
-  if (!state().store) state().store = std::make_shared<FilePreferencesStore>(defaultFile());
+  if (!state().store) state().store = std::move(made);
   return state().store;
 }
 

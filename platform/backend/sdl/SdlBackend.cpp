@@ -95,6 +95,7 @@ void* SdlBackend::capability(const std::type_info& type) {
   if (type == typeid(RenderDevice)) return static_cast<RenderDevice*>(device_.get());
   if (type == typeid(InputSource)) return static_cast<InputSource*>(this);
   if (type == typeid(Window)) return static_cast<Window*>(this);
+  if (type == typeid(app::AppHost)) return static_cast<app::AppHost*>(this);
   return nullptr;
 }
 
@@ -161,11 +162,29 @@ void SdlBackend::drainEvents(std::vector<InputEvent>& out) {
 
 void SdlBackend::present(Engine&) {
   SDL_RenderPresent(renderer_);
-  if (!vsync_) {
-    double wait = lastPresent_ + FRAME_PACE - now();
-    if (wait > 0) SDL_Delay(static_cast<uint32_t>(wait * 1000));
-  }
+  if (!runInBackground_ && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS))
+    SDL_WaitEventTimeout(nullptr, BACKGROUND_IDLE_MS);
+  double pace = targetPace_ > 0 ? targetPace_ : vsync_ ? 0 : FRAME_PACE;
+  double wait = lastPresent_ + pace - now();
+  if (wait > 0) SDL_Delay(static_cast<uint32_t>(wait * 1000));
   lastPresent_ = now();
+}
+
+int SdlBackend::refreshRate() const {
+  SDL_DisplayMode mode{};
+  if (SDL_GetWindowDisplayMode(window_, &mode) != 0 || mode.refresh_rate <= 0) return DEFAULT_REFRESH_RATE;
+  return mode.refresh_rate;
+}
+
+void SdlBackend::setKeepScreenOn(bool keepOn) {
+  if (keepOn)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
+}
+
+void SdlBackend::setTargetFrameRate(int framesPerSecond) {
+  targetPace_ = framesPerSecond > 0 ? 1.0 / framesPerSecond : 0;
 }
 
 void SdlBackend::setResolution(int width, int height, bool fullscreen) {

@@ -16,11 +16,11 @@ namespace platform::testing {
 // What a scripted address answers.
 struct ScriptedResponse {
   long status = 200;
-  std::string body;
+  std::string body{};
   // Seconds of the engine's real time before a web request gets the answer.
   double delay = 0;
   // Not empty: the transfer fails with this text, as a broken network does.
-  std::string failure;
+  std::string failure{};
   // No answer ever; a request with a time-out times out.
   bool neverAnswers = false;
 };

@@ -4,16 +4,11 @@
 
 #include "platform/render/RenderService.h"
 #include "platform/testing/EngineTest.h"
+#include "tests/platform/render/ExpectVec.h"
 
 using namespace platform;
 
 namespace {
-void expectVec(Vec3 actual, Vec3 expected, float tol = 1e-3f) {
-  EXPECT_NEAR(actual.x, expected.x, tol);
-  EXPECT_NEAR(actual.y, expected.y, tol);
-  EXPECT_NEAR(actual.z, expected.z, tol);
-}
-
 class CameraTest : public platform::testing::EngineTest {
  protected:
   Camera& makeCamera(Vec3 position = {0, 0, -10}) {

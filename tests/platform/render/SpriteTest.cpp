@@ -4,16 +4,9 @@
 
 #include "platform/render/SpriteRenderer.h"
 #include "platform/testing/EngineTest.h"
+#include "tests/platform/render/ExpectVec.h"
 
 using namespace platform;
-
-namespace {
-void expectVec(Vec3 actual, Vec3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
-}  // namespace
 
 TEST(Texture, SetPixelsChecksCountAndBumpsVersion) {
   Texture t(2, 2);

@@ -65,6 +65,8 @@ TEST_F(SdlBackendTest, OffersDeviceInputAndWindowAtTheAskedSize) {
   ASSERT_NE(backend->get<RenderDevice>(), nullptr);
   EXPECT_NE(backend->get<InputSource>(), nullptr);
   EXPECT_NE(backend->get<Window>(), nullptr);
+  ASSERT_NE(backend->get<app::AppHost>(), nullptr);
+  EXPECT_GT(backend->get<app::AppHost>()->refreshRate(), 0);
   EXPECT_EQ(engine->service<RenderService>().screenWidth(), 320);
   EXPECT_EQ(engine->service<RenderService>().screenHeight(), 180);
 }
@@ -102,6 +104,15 @@ TEST_F(SdlBackendTest, DrawsIntoTheWindow) {
   auto frame = backend->device().readPixels();
   EXPECT_EQ(frame->width(), 320);
   EXPECT_EQ(frame->pixel(160, 90), (Color32{0, 0, 255, 255}));
+}
+
+TEST_F(SdlBackendTest, TargetFrameRatePacesFrames) {
+  backend->setTargetFrameRate(20);
+  engine->step();
+  double start = backend->now();
+  engine->step();
+  engine->step();
+  EXPECT_GE(backend->now() - start, 2 * 0.05 - 0.005);
 }
 
 TEST(Backends, ChosenByName) {

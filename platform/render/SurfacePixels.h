@@ -1,0 +1,15 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+
+#include "platform/render/Texture.h"
+
+namespace platform {
+
+// A copy of an SDL surface's pixels in any format; none when SDL cannot convert it. The surface
+// stays the caller's.
+std::shared_ptr<Texture> textureFromSurface(SDL_Surface* surface);
+
+}  // namespace platform
