@@ -11,14 +11,14 @@ namespace {
 class CertificateTest : public LoopbackLoaderTest {
  protected:
   void serveHello() {
-    server = std::make_unique<loopback::TlsServer>(certificate);
+    serveTls();
     server->http().Get("/hello", [](const httplib::Request&, httplib::Response& res) {
       res.set_content("hello", "text/plain");
     });
     server->start();
   }
   Raised load() {
-    HTTPLoader loader(server->url("/hello"));
+    HTTPLoader loader(server->url("/hello", "https"));
     record(loader);
     host->startRoutine(loader.load());
     EXPECT_TRUE(waitForEvent());

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "LoopbackTls.h"
 #include "platform/config/Config.h"
 #include "platform/core/Component.h"
 #include "platform/net/CurlWebTransport.h"
 #include "platform/net/WebRequestService.h"
 #include "platform/testing/storage/StorageTest.h"
 #include "src/data/HTTPLoader.h"
+#include "tests/platform/net/LoopbackServer.h"
 
 // Runs the loaders' routines.
 struct LoaderHost : platform::Component {};
@@ -54,6 +54,7 @@ class LoaderTest : public platform::testing::StorageTest {
 // libcurl as the transport, against servers on loopback.
 class LoopbackLoaderTest : public LoaderTest {
  protected:
+  void serveTls() { server = std::make_unique<nettest::LoopbackServer>(nettest::makeTlsServer(certificate)); }
   void useTransport(platform::net::CurlSettings settings) {
     transport = std::make_shared<platform::net::CurlWebTransport>(std::move(settings));
     engine().service<platform::net::WebRequestService>().setTransport(transport);
@@ -76,7 +77,8 @@ class LoopbackLoaderTest : public LoaderTest {
     return !raised.empty();
   }
 
-  loopback::SelfSigned certificate;
-  std::unique_ptr<loopback::TlsServer> server;
+  // Self-signed: trusted only where a test names it as the trust store.
+  nettest::Certificate certificate = nettest::makeCertificate("127.0.0.1", "IP:127.0.0.1");
+  std::unique_ptr<nettest::LoopbackServer> server;
   std::shared_ptr<platform::net::CurlWebTransport> transport;
 };

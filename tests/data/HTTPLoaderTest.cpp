@@ -176,9 +176,9 @@ TEST_F(LoopbackLoaderTest, ServersThatStopTalkingAreGivenUpOn) {
   certificate.writePem(tempDir() / "trust.pem");
   useTransport({(tempDir() / "trust.pem").string()});
 
-  loopback::SilentListener silent;
+  nettest::SilentServer silent;
   std::atomic<bool> released{false};
-  server = std::make_unique<loopback::TlsServer>(certificate);
+  serveTls();
   server->http().Get("/stall", [&](const httplib::Request&, httplib::Response& res) {
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!released && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -189,7 +189,7 @@ TEST_F(LoopbackLoaderTest, ServersThatStopTalkingAreGivenUpOn) {
   struct Case {
     std::string url, error;
   };
-  for (const auto& c : {Case{silent.url("/list.json"), "timeout"}, Case{server->url("/stall"), "too slow"}}) {
+  for (const auto& c : {Case{silent.url("/list.json", "https"), "timeout"}, Case{server->url("/stall", "https"), "too slow"}}) {
     raised.clear();
     HTTPLoader loader(c.url);
     record(loader);
