@@ -15,6 +15,7 @@
 #include "platform/core/Statics.h"
 #include "platform/core/WallClock.h"
 #include "platform/crypto/RandomBytes.h"
+#include "platform/net/UriEscape.h"
 #include "platform/net/WebRequest.h"
 #include "platform/storage/Folders.h"
 #include "platform/storage/Preferences.h"
@@ -79,24 +80,6 @@ std::string storedOrNewUuid() {
     if (comma != std::string::npos) return value.substr(comma + 1, value.find(',', comma + 1) - comma - 1);
   }
   return newUuid();
-}
-
-// Uri.EscapeDataString: everything but A-Z a-z 0-9 - _ . ~ as %XX.
-std::string escapeDataString(const std::string& text) {
-  static constexpr char HEX[] = "0123456789ABCDEF";
-  std::string out;
-  for (char c : text) {
-    auto u = static_cast<unsigned char>(c);
-    if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || c == '-' || c == '_' ||
-        c == '.' || c == '~') {
-      out.push_back(c);
-    } else {
-      out.push_back('%');
-      out.push_back(HEX[u >> 4]);
-      out.push_back(HEX[u & 0xF]);
-    }
-  }
-  return out;
 }
 
 std::string trimmed(const std::string& text) {
@@ -189,7 +172,7 @@ platform::Routine InternalOnlineLogger::SendPass() {
   std::string payload = Crypto.EncryptPayload(LogDataContainer(std::move(taken)).toJson());
   std::string signature = OnlineLoggerCrypto::SignPayload(payload, SIGNATURE_SECRET);
   auto request = WebRequest::post(hostSetting(API_HOST_SETTING, DEFAULT_API_HOST) + "/Logging/WriteLog",
-                                  escapeDataString(payload) + ";" + signature, "text/plain");
+                                  platform::net::escapeDataString(payload) + ";" + signature, "text/plain");
   data::CertHandlerManager::ApplyCertHandler(*request);
   co_yield request->send();
   request->dispose();
