@@ -57,9 +57,9 @@ class Writer {
     fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd_ < 0) return fail("Could not create", temp_);
     cleanUp_ = true;
-    if (!reach(AtomicWriteStep::WRITE)) {
+    if (crashesAt(AtomicWriteStep::WRITE)) {
       writeAll(fd_, contents.data(), contents.size() / 2);
-      return false;
+      return stop(AtomicWriteStep::WRITE);
     }
     // Plain write(2) keeps no user-space buffer, so there is nothing to flush before the sync.
     if (!writeAll(fd_, contents.data(), contents.size())) return fail("Could not write", temp_);
@@ -84,9 +84,10 @@ class Writer {
   }
 
  private:
+  bool crashesAt(AtomicWriteStep step) { return hook_ && !hook_(step); }
+  bool reach(AtomicWriteStep step) { return !crashesAt(step) || stop(step); }
   // A crash leaves its debris behind, as a real one would.
-  bool reach(AtomicWriteStep step) {
-    if (!hook_ || hook_(step)) return true;
+  bool stop(AtomicWriteStep step) {
     cleanUp_ = false;
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;

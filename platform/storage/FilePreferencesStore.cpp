@@ -49,11 +49,13 @@ std::optional<FilePreferencesStore::Values> FilePreferencesStore::parse(const st
   Values values;
   for (auto it = json.begin(); it != json.end(); ++it) {
     const Json& v = it.value();
-    if (v.is_number_integer()) {
+    if (v.is_number_unsigned()) {
+      auto n = v.get<uint64_t>();
+      if (n <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) values[it.key()] = static_cast<int32_t>(n);
+    } else if (v.is_number_integer()) {
       auto n = v.get<int64_t>();
-      if (v.is_number_unsigned() || n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max())
-        continue;
-      values[it.key()] = static_cast<int32_t>(n);
+      if (n >= std::numeric_limits<int32_t>::min() && n <= std::numeric_limits<int32_t>::max())
+        values[it.key()] = static_cast<int32_t>(n);
     } else if (v.is_number_float()) {
       values[it.key()] = static_cast<float>(v.get<double>());
     } else if (v.is_string()) {
