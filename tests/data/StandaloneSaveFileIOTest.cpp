@@ -21,14 +21,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Holds the writer thread at its first write until released, and counts the writes begun.
+// Holds the writer thread at its first write until released, and counts the writes begun. The
+// state is shared with the hook, which the writer may still be running when the gate goes.
 class WriteGate {
  public:
   WriteGate() {
-    AtomicFile::setCrashHook([this](AtomicWriteStep step) {
+    AtomicFile::setCrashHook([state = state_](AtomicWriteStep step) {
       if (step != AtomicWriteStep::CREATE_TEMPORARY) return true;
-      std::unique_lock lock(mutex_);
-      if (++begun_ == 1) changed_.wait(lock, [this] { return open_; });
+      std::unique_lock lock(state->mutex);
+      if (++state->begun == 1) state->changed.wait(lock, [&] { return state->open; });
       return true;
     });
   }
@@ -37,20 +38,23 @@ class WriteGate {
     AtomicFile::setCrashHook(nullptr);
   }
   void release() {
-    std::lock_guard lock(mutex_);
-    open_ = true;
-    changed_.notify_all();
+    std::lock_guard lock(state_->mutex);
+    state_->open = true;
+    state_->changed.notify_all();
   }
   int begun() {
-    std::lock_guard lock(mutex_);
-    return begun_;
+    std::lock_guard lock(state_->mutex);
+    return state_->begun;
   }
 
  private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  int begun_ = 0;
-  bool open_ = false;
+  struct State {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int begun = 0;
+    bool open = false;
+  };
+  std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 struct Completion {
