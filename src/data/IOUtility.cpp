@@ -80,7 +80,8 @@ class TempFileWriter {
 
  private:
   [[noreturn]] void fail(const char* what) {
-    throw IOException(platform::storage::describeErrno(what, path_, errno));
+    int error = errno;
+    throw IOException(platform::storage::describeErrno(what, path_, error));
   }
 
   std::string path_;
