@@ -2,12 +2,10 @@
 // pointer objects among 1,000 colliders; and the allocations that work makes.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/AllocationCount.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputService.h"
@@ -18,21 +16,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "src/events/MouseEventProccessor.h"
 #include "src/events/MouseEventSystem.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-// Counts every allocation; the matching frees are plain frees.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace platform;
 
@@ -94,9 +77,9 @@ void BM_HeldTouchHoverStep(benchmark::State& state) {
   auto& processor = events::MouseEventProccessor::Instance();
   processor.CheckPosition(scene.probe);
   scene.events = 0;
-  long long before = allocations.load();
+  long long before = bench::allocations.load();
   for (auto _ : state) processor.CheckPosition(scene.probe);
-  long long made = allocations.load() - before;
+  long long made = bench::allocations.load() - before;
   if (scene.events == 0) state.SkipWithError("no pointer events were sent");
   state.counters["allocations_per_frame"] = static_cast<double>(made) / static_cast<double>(state.iterations());
   state.counters["events_per_frame"] = static_cast<double>(scene.events) / static_cast<double>(state.iterations());
