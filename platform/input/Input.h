@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/input/InputService.h"
@@ -23,6 +24,7 @@ class Input {
   static bool getKeyUp(KeyCode key) { return service().keyUp(key); }
   static bool anyKey() { return service().anyKey(); }
   static bool anyKeyDown() { return service().anyKeyDown(); }
+  static const std::string& inputString() { return service().inputString(); }
 };
 
 }  // namespace platform

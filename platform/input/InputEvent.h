@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
 #include "platform/core/Math.h"
 #include "platform/input/KeyCode.h"
@@ -10,7 +12,7 @@ namespace platform {
 // What an input source reports, in the order it happened. Positions are screen pixels with the
 // origin bottom-left.
 struct InputEvent {
-  enum class Type { MOUSE_MOVE, MOUSE_BUTTON, KEY, FINGER_DOWN, FINGER_MOVE, FINGER_UP, FINGER_CANCEL };
+  enum class Type { MOUSE_MOVE, MOUSE_BUTTON, KEY, TEXT, FINGER_DOWN, FINGER_MOVE, FINGER_UP, FINGER_CANCEL };
 
   Type type = Type::MOUSE_MOVE;
   Vec2 position;
@@ -20,6 +22,7 @@ struct InputEvent {
   int64_t finger = 0;  // FINGER_*: the source's own id of the finger
   // A mouse event the system made up from a finger: it moves the mouse but makes no touch of its own.
   bool fromTouch = false;
+  std::string text;    // TEXT: what was typed, UTF-8, as the keyboard layout made it
 
   static InputEvent mouseMove(Vec2 p, bool fromTouch = false) {
     InputEvent e;
@@ -39,6 +42,12 @@ struct InputEvent {
     e.type = Type::KEY;
     e.key = key;
     e.down = down;
+    return e;
+  }
+  static InputEvent textEvent(std::string typed) {
+    InputEvent e;
+    e.type = Type::TEXT;
+    e.text = std::move(typed);
     return e;
   }
   static InputEvent fingerEvent(Type type, int64_t finger, Vec2 p) {

@@ -24,6 +24,7 @@ void InputService::processFrame() {
   }
   for (auto& b : buttons_) b.down = b.up = false;
   for (auto& k : keys_) k.down = k.up = false;
+  typed_.clear();
 
   events_.clear();
   if (InputSource* s = source()) s->drainEvents(events_);
@@ -55,6 +56,9 @@ void InputService::apply(const InputEvent& e) {
       break;
     case Type::KEY:
       if (e.key != KeyCode::NONE) press(keys_[static_cast<size_t>(e.key)], e.down);
+      break;
+    case Type::TEXT:
+      typed_ += e.text;
       break;
     case Type::FINGER_DOWN:
       if (!findFinger(e.finger, false)) beginFinger(e.finger, false, e.position);

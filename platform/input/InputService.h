@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -46,6 +47,8 @@ class InputService : public EngineService {
   bool keyUp(KeyCode k) const { return keyFlags(k).up; }
   bool anyKey() const;
   bool anyKeyDown() const;
+  // Text typed this frame (UTF-8), in order; keys such as Backspace and Return are keys, not text.
+  const std::string& inputString() const { return typed_; }
 
  private:
   struct Flags {
@@ -74,6 +77,7 @@ class InputService : public EngineService {
   std::vector<Finger> fingers_;
   std::vector<Touch> touches_;
   Vec2 mouse_;
+  std::string typed_;
   std::array<Flags, MOUSE_BUTTON_COUNT> buttons_{};
   std::array<Flags, static_cast<size_t>(KeyCode::MENU) + 1> keys_{};
 };

@@ -80,6 +80,12 @@ curl_slist* configureEasy(CURL* easy, const EasyConfig& config, const CurlSettin
   // inside the time-out without signals.
   check(curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L), "signals");
   check(curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, config.timeoutMs), "the time-out");
+  if (config.connectTimeoutMs > 0)
+    check(curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, config.connectTimeoutMs), "the connect time-out");
+  if (config.lowSpeedLimit > 0 && config.lowSpeedTime > 0) {
+    check(curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, config.lowSpeedLimit), "the speed limit");
+    check(curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, config.lowSpeedTime), "the speed limit");
+  }
   if (!settings.caFile.empty()) check(curl_easy_setopt(easy, CURLOPT_CAINFO, settings.caFile.c_str()), "the trust store");
   if (config.freshConnection) {
     check(curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L), "fresh connections");

@@ -20,11 +20,14 @@ struct CurlSettings {
 void ensureCurlGlobalInit();
 
 // What the two transports share: the URL, the schemes allowed for it and its redirects, no
-// signals, the time-out, headers, the trust store and the certificate handler.
+// signals, the time-outs and speed limit, headers, the trust store and the certificate handler.
 struct EasyConfig {
   const std::string* url = nullptr;
   std::string protocols;
   long timeoutMs = 0;
+  long connectTimeoutMs = 0;
+  long lowSpeedLimit = 0;
+  long lowSpeedTime = 0;
   const Headers* headers = nullptr;
   CertificateHandler* certificateHandler = nullptr;
   bool freshConnection = false;

@@ -51,6 +51,9 @@ void CurlWebTransport::start(const std::shared_ptr<WebRequest>& request) {
   config.url = &request->url();
   config.protocols = request->allowedProtocols();
   config.timeoutMs = 1000L * request->timeout();
+  config.connectTimeoutMs = 1000L * request->connectTimeout();
+  config.lowSpeedLimit = request->lowSpeedLimit();
+  config.lowSpeedTime = request->lowSpeedTime();
   config.headers = &request->requestHeaders();
   config.certificateHandler = request->certificateHandler().get();
   CURL* easy = transfer->easy;

@@ -96,6 +96,19 @@ void WebRequest::setTimeout(int seconds) {
   timeout_ = seconds;
 }
 
+void WebRequest::setConnectTimeout(int seconds) {
+  checkNotSent();
+  if (seconds < 0) throw std::invalid_argument("A time-out cannot be negative");
+  connectTimeout_ = seconds;
+}
+
+void WebRequest::setLowSpeedLimit(long bytesPerSecond, int seconds) {
+  checkNotSent();
+  if (bytesPerSecond < 0 || seconds < 0) throw std::invalid_argument("A speed limit cannot be negative");
+  lowSpeedLimit_ = bytesPerSecond;
+  lowSpeedTime_ = seconds;
+}
+
 void WebRequest::setAllowedProtocols(std::string_view protocols) {
   checkNotSent();
   protocols_ = normalizeProtocols(protocols);

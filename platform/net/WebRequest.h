@@ -46,6 +46,14 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
   // Whole seconds for the whole transfer; 0 means no limit.
   void setTimeout(int seconds);
   int timeout() const { return timeout_; }
+  // Whole seconds to reach the server, TLS handshake included; 0 leaves libcurl's own limit.
+  void setConnectTimeout(int seconds);
+  int connectTimeout() const { return connectTimeout_; }
+  // Ends a transfer that stays below `bytesPerSecond` for `seconds` in a row, so a server that
+  // stops sending cannot hold a request for ever; 0 for either turns the check off.
+  void setLowSpeedLimit(long bytesPerSecond, int seconds);
+  long lowSpeedLimit() const { return lowSpeedLimit_; }
+  int lowSpeedTime() const { return lowSpeedTime_; }
   // See Protocols.h; https and file unless set.
   void setAllowedProtocols(std::string_view protocols);
   const std::string& allowedProtocols() const { return protocols_; }
@@ -89,6 +97,9 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
   std::string url_, method_, uploadBody_, contentType_;
   Headers headers_;
   int timeout_ = 0;
+  int connectTimeout_ = 0;
+  long lowSpeedLimit_ = 0;
+  int lowSpeedTime_ = 0;
   std::string protocols_;
   std::optional<std::filesystem::path> downloadFile_;
   std::shared_ptr<CertificateHandler> certificateHandler_;

@@ -62,6 +62,18 @@ std::vector<Camera*> RenderService::cameras() const {
   return out;
 }
 
+uint64_t RenderService::addOverlayPass(OverlayPass pass, int order) {
+  uint64_t id = nextIndex_++;
+  auto at = std::upper_bound(overlays_.begin(), overlays_.end(), order,
+                             [](int o, const Overlay& e) { return o < e.order; });
+  overlays_.insert(at, {id, order, std::move(pass)});
+  return id;
+}
+
+void RenderService::removeOverlayPass(uint64_t id) {
+  std::erase_if(overlays_, [id](const Overlay& o) { return o.id == id; });
+}
+
 void RenderService::render() {
   RenderDevice* d = device();
   if (!d) return;
@@ -77,6 +89,7 @@ void RenderService::render() {
     for (Renderer* r : list) Engine::guarded(r, [&] { r->draw(context); });
     d->setClip(std::nullopt);
   }
+  for (auto& o : overlays_) Engine::guarded(nullptr, [&] { o.pass(*d); });
   d->endFrame();
   effects_.endFrame();
 }

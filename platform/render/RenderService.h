@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -43,6 +45,12 @@ class RenderService : public EngineService {
   // Draws one frame into the device; the render phase calls it.
   void render();
 
+  // Drawn once a frame over what every camera drew, in ascending order, before the frame ends:
+  // screen overlays that belong to no camera.
+  using OverlayPass = std::function<void(RenderDevice&)>;
+  uint64_t addOverlayPass(OverlayPass pass, int order = 0);
+  void removeOverlayPass(uint64_t id);
+
   // Renderers and cameras register for their whole life.
   void addRenderer(Renderer& r) { renderers_.push_back(&r); }
   void removeRenderer(Renderer& r);
@@ -55,6 +63,13 @@ class RenderService : public EngineService {
   // In creation order.
   std::vector<Renderer*> renderers_;
   std::vector<Camera*> cameras_;
+  uint64_t nextIndex_ = 1;
+  struct Overlay {
+    uint64_t id;
+    int order;
+    OverlayPass pass;
+  };
+  std::vector<Overlay> overlays_;
   int screenWidth_ = DEFAULT_SCREEN_WIDTH;
   int screenHeight_ = DEFAULT_SCREEN_HEIGHT;
   RenderDevice* deviceOverride_ = nullptr;

@@ -140,6 +140,9 @@ void SdlBackend::translate(const SDL_Event& e) {
       if (key != KeyCode::NONE) events_.push_back(InputEvent::keyEvent(key, e.type == SDL_KEYDOWN));
       break;
     }
+    case SDL_TEXTINPUT:
+      events_.push_back(InputEvent::textEvent(e.text.text));
+      break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

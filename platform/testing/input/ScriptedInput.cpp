@@ -29,6 +29,7 @@ void ScriptedInput::click(Vec2 position, int button) {
 
 void ScriptedInput::pressKey(KeyCode key) { queue_.push_back(InputEvent::keyEvent(key, true)); }
 void ScriptedInput::releaseKey(KeyCode key) { queue_.push_back(InputEvent::keyEvent(key, false)); }
+void ScriptedInput::typeText(std::string text) { queue_.push_back(InputEvent::textEvent(std::move(text))); }
 
 void ScriptedInput::fingerDown(int64_t finger, Vec2 position) {
   queue_.push_back(InputEvent::fingerEvent(InputEvent::Type::FINGER_DOWN, finger, position));

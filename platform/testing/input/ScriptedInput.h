@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -28,6 +29,8 @@ class ScriptedInput : public InputSource {
 
   void pressKey(KeyCode key);
   void releaseKey(KeyCode key);
+  // Text as the keyboard layout would type it (UTF-8).
+  void typeText(std::string text);
 
   void fingerDown(int64_t finger, Vec2 position);
   void fingerMove(int64_t finger, Vec2 position);

@@ -157,6 +157,17 @@ TEST_F(InputTest, KeysHeldPressedReleased) {
   EXPECT_FALSE(Input::anyKey());
 }
 
+TEST_F(InputTest, TypedTextIsTheFramesOwnInOrder) {
+  input->typeText("Se");
+  input->pressKey(KeyCode::BACKSPACE);
+  input->typeText("tări");
+  step();
+  EXPECT_EQ(Input::inputString(), "Setări") << "keys are not text";
+  EXPECT_TRUE(Input::getKeyDown(KeyCode::BACKSPACE));
+  step();
+  EXPECT_EQ(Input::inputString(), "");
+}
+
 TEST(KeyCodeNames, NamesRoundTripAndAreUnique) {
   EXPECT_EQ(keyName(KeyCode::RETURN), "Return");
   EXPECT_EQ(keyName(KeyCode::ESCAPE), "Escape");

@@ -87,6 +87,17 @@ TEST_F(SdlBackendTest, MouseClickFromThePumpIsOneTouchWithFlippedY) {
   EXPECT_TRUE(input->key(KeyCode::ESCAPE));
 }
 
+TEST_F(SdlBackendTest, TextInputFromThePumpIsTheFramesTypedText) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  SDL_strlcpy(e.text.text, "ș", sizeof(e.text.text));
+  push(e);
+  SDL_strlcpy(e.text.text, "1", sizeof(e.text.text));
+  push(e);
+  engine->step();
+  EXPECT_EQ(input->inputString(), "ș1");
+}
+
 TEST_F(SdlBackendTest, QuitEventEndsTheRun) {
   SDL_Event e{};
   e.type = SDL_QUIT;
