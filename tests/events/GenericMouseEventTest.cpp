@@ -1,11 +1,10 @@
-#include "src/events/GenericMouseEvent.h"
-
 #include <gmock/gmock.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/render/SpriteRenderer.h"
+#include "src/events/GenericMouseEvent.h"
 #include "src/events/MouseEventProccessor.h"
 #include "src/events/MouseEventSystem.h"
 #include "src/events/NumberDisplayMouseEvent.h"
@@ -17,14 +16,14 @@
 
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-using ::testing::IsEmpty;
 using events::MouseEventProccessor;
 using events::MouseEventSystem;
 using events::MouseEventType;
 using platform::LogType;
 using platform::Vec2;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
 
 constexpr Vec2 SPOT{1, 1};
 
@@ -61,7 +60,8 @@ TEST_F(PointerComponentTest, ASecondClickWithinHalfASecondOfTheWindowsFirstIsADo
       {"the tap after the window opens a new one", true, {12, 6}, {"CLICK", "CLICK", "DOUBLE_CLICK"}},
       {"without hasDoubleClick", false, {1}, {"CLICK", "CLICK"}},
   };
-  for (const TimelineCase& c : CASES) EXPECT_THAT(tapTimeline(c.hasDoubleClick, c.gaps), ElementsAreArray(c.arrive)) << c.what;
+  for (const TimelineCase& c : CASES)
+    EXPECT_THAT(tapTimeline(c.hasDoubleClick, c.gaps), ElementsAreArray(c.arrive)) << c.what;
 }
 
 TEST_F(PointerComponentTest, TheDoubleClickWindowIncludesExactlyHalfASecond) {
@@ -144,8 +144,9 @@ TEST_F(PointerComponentTest, ClosedFormsHandTheirHandlersTheObjectOrItsComponent
 
   platform::SceneObject& number = box("Number", {0, 0});
   auto& display = number.addComponent<VyrUtils::Visual::ObjectSequenceNumberDisplay>();
-  EXPECT_EQ(received<VyrUtils::Visual::ObjectSequenceNumberDisplay>(number.addComponent<events::NumberDisplayMouseEvent>()),
-            &display);
+  EXPECT_EQ(
+      received<VyrUtils::Visual::ObjectSequenceNumberDisplay>(number.addComponent<events::NumberDisplayMouseEvent>()),
+      &display);
 
   // Distinct named types, found as the scene data names them.
   EXPECT_NE(plain.getComponent("MouseEventSystem"), nullptr);

@@ -1,5 +1,3 @@
-#include "src/events/MouseEventProccessor.h"
-
 #include <gmock/gmock.h>
 
 #include <stdexcept>
@@ -8,17 +6,18 @@
 
 #include "platform/core/SceneManager.h"
 #include "platform/render/SortingLayer.h"
+#include "src/events/MouseEventProccessor.h"
 #include "tests/events/PointerFixture.h"
 
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using events::MouseEventProccessor;
 using events::MouseEventSystem;
 using events::MouseEventType;
 using platform::LogType;
 using platform::Vec2;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 constexpr Vec2 A_SPOT{-2, 0};
 constexpr Vec2 B_SPOT{2, 0};
@@ -119,6 +118,18 @@ TEST_F(ProcessorTest, EachStepHitTestsAgainSoAHandlerCanRemoveItsTarget) {
   EXPECT_THAT(take(), ElementsAre("A:DOWN", "B:UP", "B:CLICK")) << "A2 went with its object";
 }
 
+TEST_F(ProcessorTest, AHandlerMayDispatchToAnotherObjectInsideADispatch) {
+  MouseEventSystem& a = clickable("A", A_SPOT);
+  pointer(a.sceneObject(), "A2");
+  MouseEventSystem& b = clickable("B", B_SPOT);
+  a.MouseEvent.subscribe([&b](platform::SceneObject*, MouseEventType type) {
+    if (type == MouseEventType::CLICK)
+      MouseEventProccessor::dispatchOnSceneObject(b.sceneObject(), MouseEventType::OVER);
+  });
+  click(A_SPOT);
+  EXPECT_THAT(take(), ElementsAre("A:DOWN", "A2:DOWN", "A:UP", "A2:UP", "A:CLICK", "B:OVER", "A2:CLICK"));
+}
+
 TEST_F(ProcessorTest, CaptureEventsOffSilencesEverythingAndSaysSo) {
   MouseEventSystem& a = clickable("A", A_SPOT);
   MouseEventProccessor& processor = MouseEventProccessor::Instance();
@@ -144,7 +155,8 @@ TEST_F(ProcessorTest, TheFilterWithholdsEventsFromTheComponentsItRefuses) {
   MouseEventProccessor& processor = MouseEventProccessor::Instance();
 
   processor.MouseEventFilter([&a2](platform::Component& c) { return &c != &a2; });
-  EXPECT_EQ(messages(LogType::WARNING), std::vector<std::string>{"Adding mouse event filter, make sure to un-set this when done!"});
+  EXPECT_EQ(messages(LogType::WARNING),
+            std::vector<std::string>{"Adding mouse event filter, make sure to un-set this when done!"});
   click(A_SPOT);
   EXPECT_THAT(take(), ElementsAre("A:DOWN", "A:UP", "A:CLICK"));
 
@@ -220,7 +232,8 @@ TEST_F(ProcessorTest, ALayerNameWithoutDigitsFailsTheFrameWheneverTwoPointerHits
 }
 
 TEST_F(ProcessorTest, LayerNumbersAreTheFirstRunOfDigits) {
-  const std::pair<const char*, int> NUMBERS[] = {{"Layer3", 3}, {"Layer12", 12}, {"L2x5", 2}, {"7", 7}, {"Top007a1", 7}};
+  const std::pair<const char*, int> NUMBERS[] = {
+      {"Layer3", 3}, {"Layer12", 12}, {"L2x5", 2}, {"7", 7}, {"Top007a1", 7}};
   for (const auto& [name, number] : NUMBERS) EXPECT_EQ(MouseEventProccessor::getIntFromEnd(name), number) << name;
 
   for (const char* name : {"Background", "Default", ""}) {
@@ -303,7 +316,8 @@ TEST_F(ProcessorTest, WithoutAMainCameraThePointerHitsNothingAndSaysSoOnce) {
   input->click(at);
   step();
   EXPECT_THAT(take(), IsEmpty());
-  EXPECT_EQ(messages(LogType::WARNING), std::vector<std::string>{"MouseEventProccessor: no main camera, the pointer hits nothing"});
+  EXPECT_EQ(messages(LogType::WARNING),
+            std::vector<std::string>{"MouseEventProccessor: no main camera, the pointer hits nothing"});
 }
 
 }  // namespace

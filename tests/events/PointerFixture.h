@@ -61,14 +61,15 @@ class PointerTest : public platform::testing::EngineTest {
     return c;
   }
 
-  events::MouseEventSystem& clickable(const std::string& name, platform::Vec2 position, const std::string& layer = "Default",
-                                      int order = 0) {
+  events::MouseEventSystem& clickable(const std::string& name, platform::Vec2 position,
+                                      const std::string& layer = "Default", int order = 0) {
     return pointer(box(name, position, layer, order), name);
   }
 
   template <class T>
   void record(events::GenericMouseEvent<T>& c, const std::string& label) {
-    c.MouseEvent.subscribe([this, label](T*, events::MouseEventType type) { log.push_back(label + ":" + typeText(type)); });
+    c.MouseEvent.subscribe(
+        [this, label](T*, events::MouseEventType type) { log.push_back(label + ":" + typeText(type)); });
   }
 
   platform::Vec2 screen(platform::Vec2 world) const {

@@ -1,7 +1,6 @@
 // A mouse click on the real window's event pump reaches a sprite's pointer component.
-#include <gmock/gmock.h>
-
 #include <SDL2/SDL.h>
+#include <gmock/gmock.h>
 
 #include <cstdlib>
 #include <memory>
