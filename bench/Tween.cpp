@@ -1,31 +1,14 @@
 // Cost of one tween step with 10,000 tweens running, and the allocations a step makes.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "bench/AllocationCount.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/tween/ValueTweens.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-// Counts every allocation; the matching frees are plain frees.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace platform;
 
@@ -44,9 +27,9 @@ void tweenStep(benchmark::State& state, Start start) {
   engine->step();
   TweenRunner& runner = TweenRunner::current();
   if (runner.activeCount() != COUNT) state.SkipWithError("tweens did not start");
-  long long before = allocations.load();
+  long long before = bench::allocations.load();
   for (auto _ : state) runner.step(FRAME, FRAME);
-  long long made = allocations.load() - before;
+  long long made = bench::allocations.load() - before;
   state.counters["ns_per_tween_step"] = benchmark::Counter(
       static_cast<double>(COUNT) / 1e9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["allocations_per_step"] = static_cast<double>(made) / static_cast<double>(state.iterations());

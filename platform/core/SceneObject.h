@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,10 +62,17 @@ class SceneObject : public Object {
   template <class T>
   std::vector<T*> getComponents() const {
     std::vector<T*> out;
+    getComponents(out);
+    return out;
+  }
+  // The same into a caller's buffer (cleared first), so per-frame callers need not allocate.
+  template <class T>
+  size_t getComponents(std::vector<T*>& results) const {
+    results.clear();
     for (auto& c : components_)
       if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-    return out;
+        if (auto* t = dynamic_cast<T*>(c.get())) results.push_back(t);
+    return results.size();
   }
 
   // Depth first, self first; inactive objects only when asked.

@@ -20,9 +20,12 @@ Camera::~Camera() {
 Camera* Camera::main() {
   Engine* e = Engine::currentOrNull();
   if (!e) return nullptr;
-  for (Camera* c : e->service<RenderService>().cameras())
-    if (c->sceneObject().tag() == MAIN_CAMERA_TAG) return c;
-  return nullptr;
+  // The first of cameras() that is tagged, found without building that list: the pointer asks every frame.
+  Camera* found = nullptr;
+  for (Camera* c : e->service<RenderService>().registeredCameras())
+    if (c->isActiveAndEnabled() && c->sceneObject().tag() == MAIN_CAMERA_TAG && (!found || c->depth() < found->depth()))
+      found = c;
+  return found;
 }
 
 void Camera::setOrthographicSize(float size) {

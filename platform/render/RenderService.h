@@ -39,6 +39,8 @@ class RenderService : public EngineService {
   std::vector<Renderer*> drawList() const;
   // Active and enabled cameras in ascending depth, then creation order.
   std::vector<Camera*> cameras() const;
+  // Every camera in creation order, live or not; for per-frame lookups that must not allocate.
+  const std::vector<Camera*>& registeredCameras() const { return cameras_; }
 
   // Draws one frame into the device; the render phase calls it.
   void render();

@@ -32,6 +32,10 @@ TEST_F(LookupRules, GetComponentMatchesSubclassesAndInterfacesInHoldingOrder) {
   EXPECT_EQ(o.getComponent<Base>(), &first);
   EXPECT_EQ(o.getComponent<Clickable>()->id(), 1);
   EXPECT_THAT(o.getComponents<Derived>(), ::testing::ElementsAre(&first, &second));
+
+  std::vector<Clickable*> buffer{nullptr, nullptr, nullptr};
+  EXPECT_EQ(o.getComponents(buffer), 2u) << "the buffer is cleared first";
+  EXPECT_THAT(buffer, ::testing::ElementsAre(&first, &second));
 }
 
 TEST_F(LookupRules, LookupBySimpleTypeNameIgnoresNamespaces) {

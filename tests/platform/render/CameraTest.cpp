@@ -28,6 +28,12 @@ TEST_F(CameraTest, MainIsFirstEnabledTaggedCamera) {
   EXPECT_EQ(Camera::main(), &cam);
   cam.setEnabled(false);
   EXPECT_EQ(Camera::main(), nullptr);
+
+  cam.setEnabled(true);
+  Camera& later = makeCamera();
+  EXPECT_EQ(Camera::main(), &cam) << "equal depths: the one made first";
+  later.setDepth(-1);
+  EXPECT_EQ(Camera::main(), &later) << "the lowest depth";
 }
 
 // A 4:3 screen with a 16:9 letterbox: bars of 96 pixels above and below.
