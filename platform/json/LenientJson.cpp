@@ -4,11 +4,9 @@
 
 namespace platform::json {
 
-namespace {
-
-// Escapes the raw control characters that sit inside string literals; nothing else changes, so a
-// text that was valid JSON parses to the same value.
-std::string escapeControlsInStrings(std::string_view text) {
+// Only characters inside string literals change, so a text that was valid JSON parses to the same
+// value.
+std::string escapeRawControls(std::string_view text) {
   static constexpr char HEX[] = "0123456789abcdef";
   std::string out;
   out.reserve(text.size());
@@ -37,10 +35,8 @@ std::string escapeControlsInStrings(std::string_view text) {
   return out;
 }
 
-}  // namespace
-
 std::optional<nlohmann::ordered_json> parseLenient(std::string_view text) {
-  auto value = nlohmann::ordered_json::parse(escapeControlsInStrings(text), nullptr, false);
+  auto value = nlohmann::ordered_json::parse(escapeRawControls(text), nullptr, false);
   if (value.is_discarded()) return std::nullopt;
   return value;
 }

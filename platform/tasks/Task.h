@@ -123,8 +123,8 @@ class Tasks {
 template <class Fn>
 auto Tasks::run(Fn fn) {
   constexpr bool takesToken = std::is_invocable_v<Fn&, const CancellationToken&>;
-  using R = std::conditional_t<takesToken, std::invoke_result<Fn&, const CancellationToken&>,
-                               std::invoke_result<Fn&>>::type;
+  using R = typename std::conditional_t<takesToken, std::invoke_result<Fn&, const CancellationToken&>,
+                                        std::invoke_result<Fn&>>::type;
   typename Task<R>::Work work;
   if constexpr (takesToken)
     work = std::move(fn);

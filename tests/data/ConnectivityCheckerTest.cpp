@@ -209,6 +209,25 @@ TEST_F(Connectivity, AProbeThatNeverAnswersCountsAsFailedAtTheDeadlineAndItsLate
   ConnectivityChecker::CheckInternet();
   step();
   ASSERT_TRUE(probes->waitServed(5));
+  // The answers land on the probe threads just after the transport returns; the fake clock must
+  // not overtake them.
+  auto* checker = platform::SceneObject::find("INTERNET_CHECKER")->getComponent<ConnectivityChecker>();
+  auto answered = [&] {
+    int n = 0;
+    for (auto& t : checker->Testers()) n += t->Result() != ConnectivityStatus::NOT_CHECKED;
+    return n;
+  };
+  std::mutex m;
+  std::condition_variable cv;
+  for (auto& t : checker->Testers())
+    t->TestComplete.subscribe([&](IConnectivityTest&) {
+      std::lock_guard lock(m);
+      cv.notify_all();
+    });
+  {
+    std::unique_lock lock(m);
+    ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(10), [&] { return answered() >= 5; }));
+  }
   advance(11.5);
   EXPECT_EQ(ConnectivityChecker::Status(), ConnectivityStatus::CHECKING) << "the deadline is the time-out plus 2 s";
   advance(0.6);

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "SaveFileFixture.h"
+#include "platform/process/Process.h"
+#include "platform/storage/FilePreferencesStore.h"
+#include "platform/storage/Folders.h"
+#include "src/data/SaveFile.h"
+#include "src/data/SaveFileFormat.h"
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+using data::SaveFileFormat;
+
+namespace {
+
+// The generation of a whole document; fails the test for a torn or mixed one.
+int wholeGeneration(const std::string& plain) {
+  auto document = SaveFileFormat::parse(plain);
+  if (!document || !document->is_object()) {
+    ADD_FAILURE() << "not a document: " << plain.substr(0, 80);
+    return -1;
+  }
+  int generation = SaveFileFormat::readInt(data::JSONNode(*document, "GEN").value());
+  std::string expected = std::string(300, static_cast<char>('a' + generation % 26)) + std::to_string(generation);
+  for (int k = 0; k < 20; ++k)
+    EXPECT_EQ(data::JSONNode(*document, "K" + std::to_string(k)).value(), expected) << "generation " << generation;
+  return generation;
+}
+
+}  // namespace
+
+class SaveFileCrashTest : public SaveFileFixture {};
+
+TEST_F(SaveFileCrashTest, AChildKilledAtRandomWhileFlushingAThousandTimesLeavesAWholeDocument) {
+  const fs::path persistent = platform::storage::Folders::persistentDataPath();
+  const fs::path preferencesFile = tempDir() / "preferences.json";
+  const fs::path savePath = persistent / "crash.sav";
+  std::mt19937 random(1013);
+  const auto deadline = std::chrono::steady_clock::now() + 45s;
+  int generation = 0, kills = 0, killedMidWrite = 0;
+
+  for (bool finished = false; !finished;) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "after " << kills << " kills, at " << generation;
+    std::mutex mutex;
+    std::condition_variable changed;
+    int reported = generation;
+    auto child = platform::process::Process::start(SAVE_FILE_CRASH_WRITER, {persistent.string(), preferencesFile.string()});
+    ASSERT_TRUE(child);
+    child->errorLine.subscribe([&](const std::string& line) {
+      if (!line.starts_with("flushed ")) return;
+      std::lock_guard lock(mutex);
+      reported = std::stoi(line.substr(8));
+      changed.notify_all();
+    });
+    child->beginReading();
+
+    // Kill somewhere in the next few dozen flushes, at a random moment inside one.
+    const int killAfter = generation + std::uniform_int_distribution(1, 60)(random);
+    {
+      std::unique_lock lock(mutex);
+      while (reported < killAfter && !child->hasExited()) changed.wait_for(lock, 20ms);
+    }
+    if (child->hasExited()) {
+      ASSERT_TRUE(child->waitForExit(10s));
+      ASSERT_EQ(child->exitCode(), 0);
+      finished = true;
+    } else {
+      std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 3000)(random)));
+      child->kill();
+      ASSERT_TRUE(child->waitForExit(10s));
+      ++kills;
+      std::error_code ec;
+      killedMidWrite += fs::exists(fs::path(savePath) += ".tmp", ec) ? 1 : 0;
+    }
+    int lastReported;
+    {
+      std::lock_guard lock(mutex);
+      lastReported = reported;
+    }
+
+    // Both stored copies are whole, and no older than the last flush the child finished.
+    int inFile = wholeGeneration(data::Crypto().Decrypt(slurp(savePath)));
+    platform::storage::FilePreferencesStore store(preferencesFile);
+    auto stored = store.get("crash");
+    ASSERT_TRUE(stored && std::holds_alternative<std::string>(*stored));
+    int inPreference = wholeGeneration(data::Crypto().Decrypt(std::get<std::string>(*stored)));
+    EXPECT_GE(inFile, lastReported);
+    EXPECT_GE(inPreference, lastReported);
+    EXPECT_LE(std::abs(inFile - inPreference), 1) << "the layers are written one after the other";
+    ASSERT_FALSE(HasFailure());
+    generation = inFile;
+  }
+  EXPECT_EQ(generation, 1000);
+  EXPECT_GT(kills, 5);
+  RecordProperty("kills", kills);
+  RecordProperty("killedMidWrite", killedMidWrite);
+  std::printf("%d kills, %d left a temporary sibling behind\n", kills, killedMidWrite);
+}
