@@ -168,4 +168,18 @@ Game1Content Game1Content::build() {
   return content;
 }
 
+Games::Game1::DinoMarkGame& Game1Content::addGame(const Game1Content& content) {
+  auto& game = SceneObject::create("DinoMarkGame").addComponent<Games::Game1::DinoMarkGame>();
+  game.goodFXClip = content.goodFXClip;
+  game.badFXClip = content.badFXClip;
+  game.starsFX = content.starsFX;
+  game.markPositions = content.markPositions;
+  game.markTemplate = content.markTemplate;
+  game.dino = content.dino;
+  game.buttons = content.buttons;
+  game.lifeHUD = content.lifeHUD;
+  game.toAsk = content.toAsk;
+  return game;
+}
+
 }  // namespace scenes

@@ -8,6 +8,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/SceneObject.h"
 #include "src/gamekit/LifeHUD.h"
+#include "src/games/game01/DinoMarkGame.h"
 #include "src/visual/ObjectSequence.h"
 #include "src/visual/ParticleSystemCleaner.h"
 
@@ -39,6 +40,8 @@ struct Game1Content {
 
   // Builds the scene's objects in the scene being loaded.
   static Game1Content build();
+  // The game component, set up from the content, on an object of its own.
+  static Games::Game1::DinoMarkGame& addGame(const Game1Content& content);
   // The two templates the scene copies from; once per process.
   static void registerTemplates();
 };

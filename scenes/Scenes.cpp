@@ -8,7 +8,7 @@ namespace scenes {
 void registerAll() {
   platform::SceneManager::registerScene(FIRST_SCENE, [] {});
   Game1Content::registerTemplates();
-  platform::SceneManager::registerScene(Game1Content::SCENE, [] { Game1Content::build(); });
+  platform::SceneManager::registerScene(Game1Content::SCENE, [] { Game1Content::addGame(Game1Content::build()); });
 }
 
 }  // namespace scenes
