@@ -1,6 +1,7 @@
 #include "scenes/Game1Content.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "platform/core/Templates.h"
