@@ -6,12 +6,14 @@
 #include <string_view>
 
 #include "platform/app/CommandLine.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/backend/sdl/Backends.h"
 #include "platform/backend/sdl/SdlRenderDevice.h"
 #include "platform/core/Console.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputService.h"
 #include "platform/render/RenderService.h"
+#include "platform/render/Resources.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -121,6 +123,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<Screenshot> screenshot;
   if (!options.screenshot.empty()) screenshot = std::make_unique<Screenshot>(engine, options.frames);
 
+  // Sound clips load from the same resources folder as every other asset.
+  platform::AudioClip::setResourcesPath(platform::Resources::root());
   scenes::registerAll();
   engine.scenes().loadScene(scenes::FIRST_SCENE);
   engine.run(options.frames);

@@ -6,15 +6,13 @@
 #include "platform/core/Console.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Statics.h"
+#include "platform/storage/Folders.h"
 #include "platform/video/VideoServer.h"
 
 namespace platform {
 
 namespace {
 
-const std::filesystem::path DEFAULT_STREAMING_ASSETS = "StreamingAssets";
-std::filesystem::path streamingAssets = DEFAULT_STREAMING_ASSETS;
-StaticReset resetStreamingAssets{[] { streamingAssets = DEFAULT_STREAMING_ASSETS; }};
 
 // A relative name must stay inside the streaming-assets folder: movie names can come from a
 // downloaded list.
@@ -30,7 +28,7 @@ std::filesystem::path resolve(const std::string& path, VideoPathKind kind, std::
     error = "not a path inside the streaming-assets folder: " + path;
     return {};
   }
-  return streamingAssets / relative;
+  return storage::Folders::streamingAssetsPath() / relative;
 }
 
 }  // namespace
@@ -45,8 +43,8 @@ const char* videoEventTypeName(VideoEventType type) {
   return "ERROR";
 }
 
-void VideoPlayer::setStreamingAssetsPath(std::filesystem::path folder) { streamingAssets = std::move(folder); }
-const std::filesystem::path& VideoPlayer::streamingAssetsPath() { return streamingAssets; }
+void VideoPlayer::setStreamingAssetsPath(std::filesystem::path folder) { storage::Folders::setStreamingAssetsPath(folder); }
+std::filesystem::path VideoPlayer::streamingAssetsPath() { return storage::Folders::streamingAssetsPath(); }
 
 VideoPlayer::~VideoPlayer() { close(); }
 

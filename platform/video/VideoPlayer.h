@@ -69,9 +69,9 @@ class VideoPlayer : public Component {
   VideoErrorCode errorCode() const { return errorCode_; }
   const std::string& errorMessage() const { return errorMessage_; }
 
-  // The folder relative paths are resolved against; "StreamingAssets" until set.
+  // Relative paths resolve against the streaming-assets folder of the platform storage.
   static void setStreamingAssetsPath(std::filesystem::path folder);
-  static const std::filesystem::path& streamingAssetsPath();
+  static std::filesystem::path streamingAssetsPath();
 
   void onDestroy() override;
 
