@@ -33,6 +33,9 @@ class MovieConfig {
   static std::shared_ptr<MovieConfig> Consume();
   static bool Exists();
 
+  // The request has no text form of its own, so it reads as its class name.
+  std::string ToString() const { return "VyrUtils.Interface.Video.MovieConfig"; }
+
   // Whether the player opens this movie through a temporary copy.
   bool usesTemporaryCopy(MobileVideoPlaybackMode mode) const;
 
