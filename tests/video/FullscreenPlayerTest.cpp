@@ -8,6 +8,9 @@
 #include "platform/core/SceneManager.h"
 #include "platform/input/KeyCode.h"
 #include "platform/render/Resources.h"
+#include "src/chapters/ActionList.h"
+#include "src/chapters/InterfaceAction.h"
+#include "src/video/DefaultVideoPlayerNavigator.h"
 #include "src/shell/NavigationEventParams.h"
 #include "src/shell/NavigationEventSystem.h"
 
@@ -98,6 +101,8 @@ TEST_F(FullscreenPlayerTest, OneControlActsUntilTheNextLoad) {
   player->restartButton->onClick.invoke();
   player->restartButton->onClick.invoke();
   EXPECT_THAT(nav->calls, ElementsAre("doContinue", "doRestart"));
+  EXPECT_EQ(player->continueButton->onClick.count(), 1u);
+  EXPECT_EQ(player->restartButton->onClick.count(), 1u);
 
   request("lesson.mp4");
   player->GetConfig();
@@ -432,6 +437,40 @@ TEST_F(FullscreenPlayerTest, TheOtherLoadersUseTheProjectFolderOrAResource) {
   EXPECT_TRUE(logged(LogType::ERROR, "Refused the movie name \"../lesson2.mp4\""));
   EXPECT_TRUE(logged(LogType::ERROR, "No movie resource named missing"));
   EXPECT_EQ(video().path(), projectVideo / "lesson2.mp4");
+}
+
+}  // namespace
+
+namespace {
+
+// The real navigator and play list: a lesson's end runs the next action, which is played here.
+TEST_F(FullscreenPlayerTest, AtTheEndOfALessonThePlayListLoadsTheNextOneInPlace) {
+  platform::SceneManager::registerScene("VideoPlayer", [] {});
+  engine().scenes().loadScene("VideoPlayer");
+  const int32_t id = chapters::ActionList::AddCapitol(
+      {chapters::InterfaceAction(chapters::ActionType::MOVIE, "lesson", chapters::ActionSubType::PART),
+       chapters::InterfaceAction(chapters::ActionType::MOVIE, "other", chapters::ActionSubType::NONE)});
+  chapters::ActionList::currentChapterIndex = id;
+  chapters::ActionList::currentChapter()->currentIndex = 0;
+  MovieConfig::Create("lesson.mp4", std::string(), std::string(), true, true, true, false, true,
+                      MovieConfig::MovieType::NORMAL, false);
+  build(false);
+  step(3);
+  ASSERT_TRUE(player->checkVideo());
+  auto* defaultNavigator = player->navigator.get();
+  ASSERT_NE(dynamic_cast<DefaultVideoPlayerNavigator*>(defaultNavigator), nullptr);
+  EXPECT_TRUE(visible(player->buttonFrame.get()));
+
+  advance(2.5);
+  EXPECT_EQ(chapters::ActionList::currentChapter()->currentIndex, 1);
+  ASSERT_NE(player->config, nullptr);
+  EXPECT_EQ(player->config->targetMovie, "other.mp4");
+  EXPECT_EQ(defaultNavigator->config, player->config);
+  step(3);
+  ASSERT_TRUE(player->checkVideo());
+  EXPECT_EQ(video().path(), platform::storage::Folders::streamingAssetsPath() / "other.mp4");
+  EXPECT_FALSE(visible(player->buttonFrame.get())) << "not a lesson part";
+  EXPECT_EQ(platform::SceneManager::get().activeSceneName(), "VideoPlayer");
 }
 
 }  // namespace

@@ -107,8 +107,9 @@ class PlayerTest : public platform::testing::StorageTest {
     return o.addComponent<events::MouseEventSystem>();
   }
 
-  // Builds the scene; the player starts at the next step.
-  FullscreenPlayer& build() {
+  // Builds the scene; the player starts at the next step. Without `recording` the player adds its
+  // default navigator.
+  FullscreenPlayer& build(bool recording = true) {
     auto& canvas = object("Canvas").addComponent<platform::Canvas>();
     auto& root = canvas.sceneObject();
     auto& screen = box(root, "Display", {0, 0, 800, 600}).sceneObject().addComponent<platform::RawImage>();
@@ -120,7 +121,7 @@ class PlayerTest : public platform::testing::StorageTest {
     auto& playerObject = object("Player");
     playerObject.addComponent<platform::VideoPlayer>();
     monitor = &object("SceneInit").addComponent<shell::SceneInitMonitor>();
-    nav = &playerObject.addComponent<RecordingNavigator>();
+    if (recording) nav = &playerObject.addComponent<RecordingNavigator>();
     player = &playerObject.addComponent<FullscreenPlayer>();
     player->display = &screen;
     player->buttonFrame = &frameImage;
@@ -134,7 +135,7 @@ class PlayerTest : public platform::testing::StorageTest {
     player->backButton = &spriteControl("Back");
     player->skipButton = &spriteControl("Skip");
     player->SceneInitMonitor = monitor;
-    player->navigator = nav;
+    if (recording) player->navigator = nav;
     return *player;
   }
 
