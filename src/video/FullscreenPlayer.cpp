@@ -50,11 +50,10 @@ void FullscreenPlayer::start() {
     monitor->Timeout = SCENE_INIT_TIMEOUT;
     monitor->TimedOut.subscribe(this, &FullscreenPlayer::SceneInitTimeout);
   }
-  if (isDebug) {
-    if (!data::SettingsFactory::Settings()) data::SettingsFactory::SetSettingsReference(&data::SaveDataManager::getInstance());
+  // The settings are installed below, for this case too.
+  if (isDebug)
     MovieConfig::Create("cap1part2.mp4", "Interface", "Interface", true, true, true, true, false,
                         MovieConfig::MovieType::NORMAL, false);
-  }
   if (!navigator) SetNavigator(&sceneObject().addComponent<DefaultVideoPlayerNavigator>());
 
   video = getComponent<platform::VideoPlayer>();
