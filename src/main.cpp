@@ -23,6 +23,7 @@ struct Options {
   bool fullscreen = false;
   long long frames = -1;
   std::string screenshot;
+  std::string scene = scenes::FIRST_SCENE;
 };
 
 void printHelp() {
@@ -32,6 +33,7 @@ void printHelp() {
       "  --fullscreen       open the window over the whole screen\n"
       "  --frames N         stop after N frames\n"
       "  --screenshot FILE  write the last frame to FILE as PNG\n"
+      "  --scene NAME       open the scene NAME instead of the first one\n"
       "  --version          print the version and exit\n"
       "  --help             print this text and exit\n");
 }
@@ -95,6 +97,8 @@ int main(int argc, char** argv) {
       }
     } else if (arg == "--screenshot" && i + 1 < argc) {
       options.screenshot = argv[++i];
+    } else if (arg == "--scene" && i + 1 < argc) {
+      options.scene = argv[++i];
     } else {
       std::fprintf(stderr, "workbook: unknown option '%s' (see --help)\n", argv[i]);
       return 2;
@@ -126,7 +130,7 @@ int main(int argc, char** argv) {
   // Sound clips load from the same resources folder as every other asset.
   platform::AudioClip::setResourcesPath(platform::Resources::root());
   scenes::registerAll();
-  engine.scenes().loadScene(scenes::FIRST_SCENE);
+  if (!engine.scenes().loadScene(options.scene)) return 2;
   engine.run(options.frames);
   int status = screenshot && !screenshot->write(options.screenshot) ? 1 : 0;
   render.setDevice(nullptr);

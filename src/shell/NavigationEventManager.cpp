@@ -1,13 +1,8 @@
 #include "src/shell/NavigationEventManager.h"
 
-#include "platform/core/Statics.h"
 #include "src/shell/NavigationEventSystem.h"
 
 namespace shell {
-
-namespace {
-platform::StaticReset resetInstance{[] { NavigationEventManager::clearInstanceForTests(); }};
-}  // namespace
 
 NavigationEventManager::NavigationEventManager() { instance_ = this; }
 

@@ -16,8 +16,6 @@ class NavigationEventManager : public platform::Component {
 
   NavigationEventManager();
 
-  static void clearInstanceForTests() { instance_.reset(); }
-
  protected:
   void onDestroy() override;
 

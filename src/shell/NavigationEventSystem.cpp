@@ -7,7 +7,8 @@
 namespace shell {
 
 namespace {
-platform::StaticReset resetInstance{[] { NavigationEventSystem::dropForTests(); }};
+// A test's subscribers must not reach the next test.
+platform::StaticReset resetInstance{[] { NavigationEventSystem::reset(); }};
 }  // namespace
 
 std::shared_ptr<NavigationEventSystem> NavigationEventSystem::getInstance() {
@@ -24,8 +25,6 @@ void NavigationEventSystem::reset() {
   }
   instance_ = std::shared_ptr<NavigationEventSystem>(new NavigationEventSystem());
 }
-
-void NavigationEventSystem::dropForTests() { instance_.reset(); }
 
 void NavigationEventSystem::checkOrCreateManager() {
   if (manager_) return;

@@ -25,9 +25,6 @@ class NavigationEventSystem {
   // The current instance without making one; none before the first getInstance.
   static std::shared_ptr<NavigationEventSystem> currentInstance() { return instance_; }
 
-  // Forgets the instance outright, for the harness's reset between tests.
-  static void dropForTests();
-
   NavigationEventSystem(const NavigationEventSystem&) = delete;
   NavigationEventSystem& operator=(const NavigationEventSystem&) = delete;
 

@@ -1,6 +1,9 @@
 #include "src/video/VideoPlayerNavigator.h"
 
+#include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "platform/core/SceneManager.h"
 #include "src/shell/NavigationEventParams.h"

@@ -63,8 +63,11 @@ inline const std::vector<std::string> SCENES = {"Interface", "Interface_Capitol"
 // letting any of them change the scene, so the objects under test live through every step.
 class PlayListFixture : public platform::testing::EngineTest {
  protected:
+  // Also called again by tests that walk a table of cases, each on a fresh engine.
   void SetUp() override {
     EngineTest::SetUp();
+    starts.clear();
+    directLoads.clear();
     for (const auto& name : SCENES) platform::SceneManager::registerScene(name, [] {});
     for (const char* name : {"VideoPlayer", "AndroidVideoPlayer"})
       platform::SceneManager::registerScene(name, [] {

@@ -313,6 +313,18 @@ TEST_F(NavigatorConnectivityTest, InterfaceWaitsCoveredWhileTheCheckRuns) {
   EXPECT_TRUE(navigator().LoadLevel("x")) << "the navigator takes new loads";
 }
 
+TEST_F(NavigatorConnectivityTest, AScreenLostDuringTheWaitStillLetsTheLoadHappen) {
+  ASSERT_TRUE(navigator().LoadLevel("Interface"));
+  advance(1);
+  ASSERT_NE(screen(), nullptr);
+  platform::destroy(screen()->sceneObject());
+  step();
+  finishCheck();
+  step(3);
+  EXPECT_EQ(activeScene(), "Interface");
+  EXPECT_FALSE(navigator().isLoading());
+}
+
 TEST_F(NavigatorConnectivityTest, OtherScenesDoNotWaitForTheCheck) {
   ASSERT_TRUE(navigator().LoadLevel("VideoPlayer"));
   advance(0.5 + 3 * FRAME_STEP);

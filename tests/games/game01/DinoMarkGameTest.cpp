@@ -1,0 +1,191 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/testing/EngineTest.h"
+#include "platform/testing/input/ScriptedInput.h"
+#include "scenes/Game1Content.h"
+#include "scenes/Scenes.h"
+#include "src/shell/NavigationEventSystem.h"
+#include "src/video/MovieConfig.h"
+#include "src/visual/FadeScreen.h"
+
+using Games::Game1::DinoMarkGame;
+using platform::LogType;
+using platform::SceneObject;
+using scenes::Game1Content;
+using shell::NavigationEventParams;
+using VyrUtils::Sound::SoundManager;
+using VyrUtils::Visual::FadeScreen::FadeScreen;
+using VyrUtils::Visual::FadeScreen::FadeState;
+
+namespace {
+
+class Game1 : public platform::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    platform::AudioClip::setResourcesPath(std::filesystem::path(WORKBOOK_ASSETS_DIR) / "Resources");
+    scenes::registerAll();
+    input = std::make_unique<platform::testing::ScriptedInput>(engine());
+  }
+  void TearDown() override {
+    input.reset();
+    EngineTest::TearDown();
+  }
+
+  // The scene as the app builds it, with `edit` applied to the game before it starts.
+  DinoMarkGame& play(const std::function<void(DinoMarkGame&)>& edit = {}) {
+    platform::SceneManager::registerScene(Game1Content::SCENE, [edit] {
+      auto& game = Game1Content::addGame(Game1Content::build());
+      if (edit) edit(game);
+    });
+    EXPECT_TRUE(engine().scenes().loadScene(Game1Content::SCENE));
+    step();
+    shell::NavigationEventSystem::getInstance()->NavigationStartEvent.subscribe(
+        [this](std::shared_ptr<NavigationEventParams> p) { starts.push_back(*p); });
+    auto* game = SceneObject::find("DinoMarkGame")->getComponent<DinoMarkGame>();
+    curtain = game->Curtain();
+    curtain->FadeEvent.subscribe([this](FadeScreen&, FadeState s) { fades.push_back({s, platform::Time::time()}); });
+    return *game;
+  }
+
+  void tap(int number) {
+    SceneObject* button = SceneObject::find("Button" + std::to_string(number));
+    ASSERT_TRUE(button) << number;
+    platform::Vec3 at = platform::Camera::main()->worldToScreenPoint(button->transform().position());
+    input->click({at.x, at.y});
+    step();
+  }
+
+  int playing(const char* clip) const {
+    int n = 0;
+    for (auto& s : SoundManager::getInstance()->getAudibleSoundByName(clip)) n += s->isPlaying() ? 1 : 0;
+    return n;
+  }
+
+  std::string filedMovie() {
+    auto request = video::MovieConfig::Consume();
+    return request ? request->targetMovie : "";
+  }
+
+  int heartsShown() const {
+    int n = 0;
+    for (auto& heart : SceneObject::find("Lives")->getComponent<VyrUtils::GameUtil::LifeHUD>()->hearts)
+      n += heart->enabled() ? 1 : 0;
+    return n;
+  }
+
+  std::unique_ptr<platform::testing::ScriptedInput> input;
+  std::vector<NavigationEventParams> starts;
+  FadeScreen* curtain = nullptr;
+  std::vector<std::pair<FadeState, double>> fades;
+};
+
+}  // namespace
+
+TEST_F(Game1, ThreeGoodAnswersWinWithEachCountOnceAndTheCurtainBetween) {
+  DinoMarkGame& game = play();
+  std::multiset<int> counts;
+  for (int question = 1; question <= 3; ++question) {
+    SCOPED_TRACE(question);
+    ASSERT_TRUE(game.CanClick()) << "playable at once, no curtain before it";
+    const int count = game.MarkCount();
+    counts.insert(count);
+    ASSERT_EQ(game.SpawnedMarks().size(), static_cast<size_t>(count));
+    std::set<std::pair<float, float>> places;
+    auto* dino = SceneObject::find("Dino")->getComponent<VyrUtils::Visual::ObjectSequence>();
+    for (auto& mark : game.SpawnedMarks()) {
+      EXPECT_EQ(mark->CurrentChildIndex(), dino->CurrentChildIndex()) << "the marks are the dinosaur's";
+      places.insert({mark->transform().position().x, mark->transform().position().y});
+    }
+    EXPECT_EQ(places.size(), static_cast<size_t>(count)) << "no two marks share a place";
+
+    fades.clear();
+    const double tapped = platform::Time::time();
+    tap(count);
+    EXPECT_EQ(playing("goodFX"), 1);
+    EXPECT_FALSE(game.CanClick());
+    tap(count == 8 ? 9 : 8);
+    EXPECT_EQ(heartsShown(), 3) << "taps during the celebration are ignored";
+    if (question < 3) {
+      advance(2.5);
+      ASSERT_EQ(fades.size(), 4u);
+      EXPECT_EQ(fades[1].first, FadeState::VISIBLE);
+      EXPECT_NEAR(fades[1].second - tapped, 0.5 + 0.7, 2 * FRAME_STEP);
+      EXPECT_EQ(fades[3].first, FadeState::INVISIBLE);
+      EXPECT_NEAR(fades[3].second - tapped, 0.5 + 1.9, 2 * FRAME_STEP);
+      EXPECT_EQ(game.Asked(), question + 1);
+    }
+  }
+  EXPECT_EQ(counts, (std::multiset<int>{8, 9, 10}));
+  EXPECT_TRUE(starts.empty());
+  advance(1.4);
+  EXPECT_TRUE(starts.empty()) << "the stars and a second's wait come first";
+  advance(0.2);
+  EXPECT_TRUE(logged(LogType::LOG, "end game good!"));
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts[0].type, NavigationEventParams::EventType::START);
+  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
+  EXPECT_EQ(filedMovie(), "c4o1g.mp4");
+}
+
+TEST_F(Game1, WrongAnswersDownToTheLastLifeLose) {
+  DinoMarkGame& game = play();
+  tap(1);
+  EXPECT_EQ(heartsShown(), 2);
+  EXPECT_EQ(playing("badFX"), 1);
+  EXPECT_TRUE(logged(LogType::LOG, "bad click"));
+  tap(1);
+  EXPECT_EQ(heartsShown(), 2) << "the same wrong button again costs nothing";
+  EXPECT_EQ(playing("badFX"), 1) << "and plays no second sound";
+  EXPECT_TRUE(game.CanClick());
+  tap(2);
+  EXPECT_EQ(heartsShown(), 1);
+  EXPECT_EQ(playing("badFX"), 2);
+  advance(0.5);
+  tap(3);
+  EXPECT_EQ(heartsShown(), 0);
+  EXPECT_EQ(playing("badFX"), 0) << "the last life goes without a wrong sound";
+  EXPECT_FALSE(game.CanClick());
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
+  EXPECT_EQ(filedMovie(), "c4o1b.mp4");
+  tap(game.MarkCount());
+  EXPECT_EQ(starts.size(), 1u) << "nothing after the end";
+}
+
+TEST_F(Game1, MoreQuestionsThanTheContentCanTellApartAreCutToThreeWithAWarning) {
+  DinoMarkGame& game = play([](DinoMarkGame& g) { g.toAsk = 5; });
+  EXPECT_EQ(game.toAsk, 3);
+  EXPECT_FALSE(messages(LogType::WARNING).empty());
+  for (int question = 1; question <= 3; ++question) {
+    tap(game.MarkCount());
+    advance(question < 3 ? 2.5 : 1.6);
+  }
+  EXPECT_EQ(filedMovie(), "c4o1g.mp4");
+}
+
+TEST_F(Game1, RunningOutOfMarkPlacesEndsTheGameWonInsteadOfStuck) {
+  DinoMarkGame& game = play([](DinoMarkGame& g) { g.markPositions.resize(8); });
+  // Only a count of 8 fits; the first larger count ends the game at its layout, maybe the first.
+  for (int question = 0; question < 3 && game.CanClick(); ++question) {
+    ASSERT_EQ(game.MarkCount(), 8);
+    tap(8);
+    advance(2.5);
+  }
+  EXPECT_FALSE(game.CanClick());
+  EXPECT_FALSE(messages(LogType::WARNING).empty());
+  EXPECT_EQ(filedMovie(), "c4o1g.mp4");
+}
