@@ -2,14 +2,26 @@
 
 #include <fstream>
 
+#include "platform/app/QualitySettings.h"
+#include "platform/app/Screen.h"
+#include "platform/net/BlockingClient.h"
 #include "platform/render/Resources.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/SortingLayer.h"
 #include "platform/testing/app/AppFakes.h"
+#include "platform/testing/net/ScriptedHttp.h"
 #include "platform/testing/storage/StorageTest.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "src/chapters/ActionList.h"
+#include "src/data/ConnectivityChecker.h"
+#include "src/data/HTTPConnectivityTester.h"
 #include "src/data/SaveDataManager.h"
+#include "src/shell/LoadingScreen.h"
+#include "src/shell/Navigator.h"
+#include "src/shell/startup/GlobalInit.h"
+#include "src/video/FullscreenPlayer.h"
+#include "src/video/MovieConfig.h"
 #include "src/shell/config/ProductConfig.h"
 #include "src/shell/startup/ServicesInit.h"
 #include "src/shell/startup/VersionDisplayUtility.h"
@@ -133,5 +145,103 @@ TEST_F(Startup, TheVersionCaptionSitsInItsCorner) {
     EXPECT_EQ(text->alignment(), c.text) << c.alignment;
     EXPECT_EQ(text->text().substr(0, 1), "v");
     EXPECT_EQ(label->parent()->name(), "VersionCanvas");
+  }
+}
+
+namespace {
+// Answers no probe, so the check stays CHECKING while the test looks.
+struct SilentProbes : platform::net::BlockingTransport {
+  platform::net::HttpResponse get(const std::string&, std::chrono::milliseconds, const std::string&) override {
+    platform::net::HttpResponse r;
+    r.result = platform::net::WebRequestResult::CONNECTION_ERROR;
+    r.error = "no network in tests";
+    return r;
+  }
+};
+}  // namespace
+
+class StartupRoad : public Startup {
+ protected:
+  void SetUp() override {
+    Startup::SetUp();
+    platform::net::BlockingClient::setTransport(std::make_shared<SilentProbes>());
+    http = platform::testing::ScriptedHttp::install(engine());  // the online logger's check stays here
+    platform::Templates::registerTemplate("Loading", [](platform::SceneObject& root) {
+      auto& screen = root.addComponent<shell::LoadingScreen>();
+      screen.bg = &platform::SceneObject::create("bg", &root).addComponent<platform::SpriteRenderer>();
+    });
+    platform::SceneManager::registerScene("VideoPlayer", [] {});
+    config();
+  }
+  void TearDown() override {
+    data::HTTPConnectivityTester::JoinProbeThreads();
+    Startup::TearDown();
+  }
+  shell::GlobalInit& start() {
+    platform::Engine::BuildScope build(engine());
+    auto& init = object("GlobalInit").addComponent<shell::GlobalInit>();
+    init.loadingScreenTemplate = platform::Template{"Loading"};
+    return init;
+  }
+  std::shared_ptr<platform::testing::ScriptedHttp> http;
+};
+
+TEST_F(StartupRoad, GlobalInitInstallsTheSettingsAndOpensTheLogo) {
+  platform::app::QualitySettings::current().setLevels({"Low", "Medium", "High"}, 2);
+  {
+    // A stored quality and volumes, as a later run finds them.
+    auto& saved = data::SaveDataManager::getInstance();
+    saved.QualityLevel(0);
+    saved.sfxVolume(0.3f);
+    data::SaveDataManager::resetInstance();
+  }
+  video::FullscreenPlayer::isDebug = true;
+  start();
+  step(4);
+  ASSERT_NE(data::SettingsFactory::Settings(), nullptr);
+  EXPECT_FALSE(video::FullscreenPlayer::isDebug);
+  EXPECT_EQ(platform::app::Screen::current().sleepTimeout(), platform::app::Screen::NEVER_SLEEP);
+  EXPECT_EQ(platform::app::QualitySettings::current().level(), 0);
+  EXPECT_EQ(VyrUtils::Sound::SoundManager::getInstance()->getLayerByName("SFX")->Volume(), 0.3f);
+  EXPECT_TRUE(logged(LogType::LOG, "Client has right version."));
+  EXPECT_EQ(shell::Navigator::getInstance().sceneToLoad(), "VideoPlayer");
+  auto request = video::MovieConfig::Consume();
+  ASSERT_NE(request, nullptr);
+  EXPECT_EQ(request->targetMovie, "logo.mp4");
+  EXPECT_EQ(request->targetScene, "Interface");
+  EXPECT_EQ(request->prevScene, "Interface");
+  EXPECT_FALSE(request->skipable || request->useLoadingScreen || request->showControlUI ||
+               request->showRestartAndContinue || request->useActionListForNavigation);
+  EXPECT_EQ(request->type, video::MovieConfig::MovieType::FORCED_TEMP_FILE);
+  EXPECT_TRUE(request->hideBackButton);
+  EXPECT_NE(data::ConnectivityChecker::Status(), data::ConnectivityStatus::NOT_CHECKED);
+}
+
+TEST_F(StartupRoad, WithMoviesStoredOfflineNoConnectivityCheckStarts) {
+  {
+    auto& saved = data::SaveDataManager::getInstance();
+    saved.OfflineVideoStorage(true);
+    data::SaveDataManager::resetInstance();
+  }
+  start();
+  step(4);
+  EXPECT_EQ(data::ConnectivityChecker::Status(), data::ConnectivityStatus::NOT_CHECKED);
+  EXPECT_EQ(shell::Navigator::getInstance().sceneToLoad(), "VideoPlayer");
+}
+
+TEST_F(StartupRoad, EveryVersionVerdictIsLoggedAndStillOpensTheLogo) {
+  auto& init = start();
+  struct Case {
+    data::VersionCheckState state;
+    const char* line;
+  };
+  for (auto c : {Case{data::VersionCheckState::NEWER_ON_SERVER, "Server has newer version!"},
+                 Case{data::VersionCheckState::ERROR, "Version check failed, move on!"}}) {
+    clearConsole();
+    init.versionCheckDone(c.state);
+    EXPECT_TRUE(logged(LogType::LOG, c.line)) << c.line;
+    auto request = video::MovieConfig::Consume();
+    ASSERT_NE(request, nullptr) << c.line;
+    EXPECT_EQ(request->targetMovie, "logo.mp4");
   }
 }
