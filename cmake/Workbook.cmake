@@ -5,6 +5,9 @@ function(workbook_module target)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  # Some app folders call each other (the play list and the movie navigators, the settings and
+  # the product configuration); the linker needs such groups repeated.
+  set_property(TARGET ${target} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
 endfunction()
 
 # One test executable per module folder: every *Test.cpp in the folder.

@@ -2,11 +2,16 @@
 
 #include "platform/core/SceneManager.h"
 #include "scenes/Game1Content.h"
+#include "scenes/MainRoadContent.h"
 
 namespace scenes {
 
 void registerAll() {
-  platform::SceneManager::registerScene(FIRST_SCENE, [] {});
+  MainRoadContent::registerSortingLayers();
+  MainRoadContent::registerTemplates();
+  platform::SceneManager::registerScene(MainRoadContent::START, MainRoadContent::buildStart);
+  platform::SceneManager::registerScene(MainRoadContent::VIDEO_PLAYER, MainRoadContent::buildVideoPlayer);
+  platform::SceneManager::registerScene(MainRoadContent::INTERFACE, MainRoadContent::buildInterface);
   Game1Content::registerTemplates();
   platform::SceneManager::registerScene(Game1Content::SCENE, [] { Game1Content::addGame(Game1Content::build()); });
 }

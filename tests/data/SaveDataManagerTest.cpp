@@ -19,7 +19,8 @@ class Settings : public platform::testing::StorageTest {
  protected:
   void SetUp() override {
     StorageTest::SetUp();
-    auto& config = object("config").addComponent<shell::ProductConfig>();
+    // Named so the configuration left at its defaults is not reported.
+    auto& config = object("CONFIG_DEBUG").addComponent<shell::ProductConfig>();
     config.SAVEFILE_FOLDER_NAME = "Workbook";
     config.SETTINGS_FILE_NAME = "settings";
     platform::testing::setScreenSize(1920, 1080);

@@ -18,6 +18,8 @@
 #include "scenes/Game1Content.h"
 #include "scenes/Scenes.h"
 #include "src/shell/NavigationEventSystem.h"
+#include "src/shell/Navigator.h"
+#include "tests/gamekit/GameSceneTest.h"
 #include "src/video/MovieConfig.h"
 #include "src/visual/FadeScreen.h"
 
@@ -38,6 +40,10 @@ class Game1 : public platform::testing::EngineTest {
     EngineTest::SetUp();
     platform::AudioClip::setResourcesPath(std::filesystem::path(WORKBOOK_ASSETS_DIR) / "Resources");
     scenes::registerAll();
+    // The game's end asks for the movie scene; the load stays pending so the test can look at
+    // the game as it ended.
+    platform::Templates::registerTemplate("HoldingScreen", [](SceneObject& root) { root.addComponent<HoldingScreen>(); });
+    shell::Navigator::getInstance().setLoadingScreenTemplate<HoldingScreen>(platform::Template{"HoldingScreen"});
     input = std::make_unique<platform::testing::ScriptedInput>(engine());
   }
   void TearDown() override {

@@ -1,0 +1,170 @@
+#include "scenes/MainRoadContent.h"
+
+#include "platform/app/Application.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Templates.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/PlaceholderSprites.h"
+#include "platform/render/SortingLayer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/video/VideoPlayer.h"
+#include "src/common/camera/VYRCam.h"
+#include "src/events/MouseEventSystem.h"
+#include "src/shell/LoadingScreen.h"
+#include "src/shell/SceneInitMonitor.h"
+#include "src/shell/config/ProductConfig.h"
+#include "src/shell/startup/GlobalInit.h"
+#include "src/video/DazezeVideoPlayerNavigator.h"
+#include "src/video/FullscreenPlayer.h"
+
+namespace scenes {
+
+using platform::Color;
+using platform::Rect;
+using platform::SceneObject;
+
+namespace {
+
+platform::Camera& mainCamera(Color background) {
+  auto& cameraObject = SceneObject::create("Main Camera");
+  cameraObject.setTag(platform::Camera::MAIN_CAMERA_TAG);
+  cameraObject.transform().setLocalPosition({0, 0, -10});
+  auto& camera = cameraObject.addComponent<platform::Camera>();
+  camera.setOrthographicSize(5);
+  camera.setBackgroundColor(background);
+  cameraObject.addComponent<common::VYRCam>().attachedCamera = &camera;
+  return camera;
+}
+
+platform::RectTransform& box(SceneObject& parent, const char* name, Rect at) {
+  auto& r = platform::RectTransform::require(SceneObject::create(name, &parent));
+  r.setAnchorMin({0, 0});
+  r.setAnchorMax({0, 0});
+  r.setPivot({0, 0});
+  r.setAnchoredPosition({at.x, at.y});
+  r.setSizeDelta({at.width, at.height});
+  return r;
+}
+
+template <class Control>
+Control& control(SceneObject& parent, const char* name, Rect at, Color color) {
+  auto& o = box(parent, name, at).sceneObject();
+  o.addComponent<platform::Image>().setColor(color);
+  return o.addComponent<Control>();
+}
+
+// A round sprite button in the world, reached through the pointer processor.
+events::MouseEventSystem& spriteButton(const char* name, platform::Vec3 at, Color color) {
+  auto& o = SceneObject::create(name);
+  o.transform().setPosition(at);
+  auto& sprite = o.addComponent<platform::SpriteRenderer>();
+  sprite.setSprite(platform::PlaceholderSprites::circle(64));
+  sprite.setColor(color);
+  sprite.setSortingLayerName("foreground1");
+  o.addComponent<platform::BoxCollider2D>();
+  return o.addComponent<events::MouseEventSystem>();
+}
+
+void title(const std::string& text, platform::Vec3 at, float size) {
+  auto& o = SceneObject::create("Title");
+  o.transform().setPosition(at);
+  auto& mesh = o.addComponent<platform::TextMesh>();
+  mesh.setText(text);
+  mesh.setFontSize(static_cast<int>(size));
+  mesh.setColor({0.15f, 0.2f, 0.35f, 1});
+  mesh.setAnchor(platform::TextAnchor::MIDDLE_CENTER);
+}
+
+}  // namespace
+
+void MainRoadContent::registerSortingLayers() {
+  for (const char* layer : {"background1", "foreground1", "foreground2", "foreground9", "ui9"})
+    platform::SortingLayer::add(layer);
+}
+
+void MainRoadContent::registerTemplates() {
+  platform::Templates::registerTemplate(LOADING_SCREEN, [](SceneObject& root) {
+    auto& screen = root.addComponent<shell::LoadingScreen>();
+    auto& bg = SceneObject::create("Background", &root);
+    bg.transform().setLocalScale({40, 24, 1});
+    auto& sprite = bg.addComponent<platform::SpriteRenderer>();
+    sprite.setSprite(platform::PlaceholderSprites::rectangle(8, 8));
+    sprite.setSortingLayerName("ui9");
+    screen.bg = &sprite;
+    auto& figure = SceneObject::create("Figure", &root);
+    auto& star = figure.addComponent<platform::SpriteRenderer>();
+    star.setSprite(platform::PlaceholderSprites::star(128));
+    star.setSortingLayerName("ui9");
+    star.setSortingOrder(1);
+    screen.characters = {&star};
+  });
+}
+
+void MainRoadContent::buildStart() {
+  mainCamera(Color::black());
+  auto& configObject = SceneObject::create("ProductConfig");
+  auto& config = configObject.addComponent<shell::ProductConfig>();
+  config.PRODUCT_NAME = "Caiet";
+  config.PACKAGE_NAME = platform::app::Application::packageName();
+  config.PRODUCT_ID = "workbook";
+  config.VERSION_STRING = platform::app::Application::version();
+  config.SAVEFILE_FOLDER_NAME = "Workbook";
+  config.SETTINGS_FILE_NAME = "settings";
+  // The chapters and the streamed and downloaded movies are not part of this build yet.
+  configObject.setName("CONFIG_DEBUG");
+  auto& init = SceneObject::create("GlobalInit").addComponent<shell::GlobalInit>();
+  init.loadingScreenTemplate = platform::Template{LOADING_SCREEN};
+}
+
+void MainRoadContent::buildVideoPlayer() {
+  mainCamera(Color::black());
+  auto& canvasObject = SceneObject::create("Canvas");
+  canvasObject.addComponent<platform::Canvas>();
+  auto& scaler = canvasObject.addComponent<platform::CanvasScaler>();
+  scaler.setScaleMode(platform::CanvasScaler::ScaleMode::SCALE_WITH_SCREEN_SIZE);
+  scaler.setReferenceResolution({1280, 720});
+  auto& display = box(canvasObject, "Display", {0, 0, 1280, 720}).sceneObject().addComponent<platform::RawImage>();
+  display.setRaycastTarget(false);
+  auto& frame = box(canvasObject, "ButtonFrame", {0, 0, 1280, 90}).sceneObject();
+  auto& frameImage = frame.addComponent<platform::Image>();
+  frameImage.setColor({0, 0, 0, 0.5f});
+  frameImage.setRaycastTarget(false);
+
+  auto& playerObject = SceneObject::create("Player");
+  playerObject.addComponent<platform::VideoPlayer>();
+  auto& monitor = SceneObject::create("SceneInit").addComponent<shell::SceneInitMonitor>();
+  auto& navigator = playerObject.addComponent<video::DazezeVideoPlayerNavigator>();
+  auto& player = playerObject.addComponent<video::FullscreenPlayer>();
+  const Color light{0.9f, 0.9f, 0.9f, 1};
+  player.display = &display;
+  player.buttonFrame = &frameImage;
+  player.playButton = &control<platform::Button>(frame, "Play", {20, 20, 50, 50}, light);
+  player.pauseButton = &control<platform::Button>(frame, "Pause", {80, 20, 50, 50}, light);
+  player.stopButton = &control<platform::Button>(frame, "Stop", {140, 20, 50, 50}, light);
+  player.seekBar = &control<platform::Slider>(frame, "SeekBar", {220, 35, 820, 20}, light);
+  player.volumeSlider = &control<platform::Slider>(frame, "Volume", {1080, 35, 160, 20}, light);
+  player.continueButton = &control<platform::Button>(canvasObject, "Continue", {500, 320, 120, 60}, {0.3f, 0.7f, 0.4f, 1});
+  player.restartButton = &control<platform::Button>(canvasObject, "Restart", {660, 320, 120, 60}, {0.9f, 0.6f, 0.2f, 1});
+  player.backButton = &spriteButton("Back", {-8.2f, 4.2f, 0}, {0.9f, 0.3f, 0.3f, 1});
+  player.skipButton = &spriteButton("Skip", {8.2f, 4.2f, 0}, {0.3f, 0.5f, 0.9f, 1});
+  player.SceneInitMonitor = &monitor;
+  player.navigator = &navigator;
+}
+
+void MainRoadContent::buildInterface() {
+  mainCamera({0.98f, 0.93f, 0.80f, 1});
+  title("Caiet", {0, 1, 0}, 14);
+  title("Meniul principal", {0, -1, 0}, 6);
+  SceneObject::create("SceneInit").addComponent<shell::SceneInitMonitor>().InitDone();
+}
+
+}  // namespace scenes

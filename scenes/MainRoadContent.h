@@ -1,0 +1,20 @@
+#pragma once
+
+namespace scenes {
+
+// The road from launch to the main menu: the first scene with the product's configuration and
+// start-up, the loading screen, the movie scene and a first main menu.
+struct MainRoadContent {
+  static constexpr const char* START = "Start";
+  static constexpr const char* LOADING_SCREEN = "LoadingScreen";
+  static constexpr const char* VIDEO_PLAYER = "VideoPlayer";
+  static constexpr const char* INTERFACE = "Interface";
+
+  static void registerSortingLayers();
+  static void registerTemplates();
+  static void buildStart();
+  static void buildVideoPlayer();
+  static void buildInterface();
+};
+
+}  // namespace scenes

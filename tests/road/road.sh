@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Runs the app headless from launch through the logo movie with folders of its own, then reads back
+# what it left with outside tools: the last frame (the main menu), the settings file (DES-CBC,
+# Base64) and the general log.
+set -euo pipefail
+app=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+unset WORKBOOK_TEST
+export HOME=$work/home XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
+mkdir -p "$HOME"
+# Every host the app would reach is a closed loopback port.
+for probe in OWN GOOGLE APPLE CLOUDFLARE MICROSOFT UBUNTU; do export "WORKBOOK_CONNECTIVITY_${probe}_HOST=127.0.0.1:9"; done
+export WORKBOOK_ONLINE_LOGGER_SITE_HOST=127.0.0.1:9 WORKBOOK_ONLINE_LOGGER_API_HOST=127.0.0.1:9
+export WORKBOOK_API_BASE_URL=https://127.0.0.1:9/
+
+"$app" --headless --frames 480 --screenshot "$work/last.png" > "$work/out.txt" 2>&1 || { cat "$work/out.txt"; exit 1; }
+
+# The menu's background colour, where the movie player would show white or a movie frame.
+corner=$(ffmpeg -v error -i "$work/last.png" -vf crop=1:1:10:10 -f rawvideo -pix_fmt rgb24 - | od -An -tx1 | tr -d ' \n')
+[ "$corner" = faedcc ] || { echo "the last frame is not the main menu (corner $corner)"; cat "$work/out.txt"; exit 1; }
+
+settings=$(find "$work/data" -name settings.sav | head -n 1)
+[ -n "$settings" ] || { echo "no settings file was written"; exit 1; }
+key=$(printf '%s' 'p%Q2:w}R' | od -An -tx1 | tr -d ' \n')
+plain=$(openssl enc -d -des-cbc -K "$key" -iv "$key" -base64 -A -provider legacy -provider default -in "$settings")
+case $plain in
+  '{"RESOLUTION":'*'"VERSION":"10"'*'"MOBILE_VIDEO_PLAYBACK_MODE":"0"}') ;;
+  *) echo "settings file reads as: $plain"; exit 1 ;;
+esac
+
+log=$(find "$work/data" -name 'GENERAL_*.log' | head -n 1)
+[ -n "$log" ] || { echo "no general log file was written"; exit 1; }
+for line in 'VERSION:' 'Loading:VideoPlayer' 'Client has right version.' 'LOADED_SCENE = VideoPlayer'; do
+  grep -qF -- "$line" "$log" || { echo "the log lacks: $line"; cat "$log"; exit 1; }
+done
+echo "settings and log read back"
