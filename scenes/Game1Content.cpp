@@ -117,9 +117,6 @@ void Game1Content::registerTemplates() {
 }
 
 Game1Content Game1Content::build() {
-  platform::SortingLayer::add("foreground");
-  platform::SortingLayer::add("foreground9");
-
   auto& cameraObject = SceneObject::create("Main Camera");
   cameraObject.setTag(platform::Camera::MAIN_CAMERA_TAG);
   cameraObject.transform().setLocalPosition({0, 0, -10});

@@ -87,7 +87,9 @@ void title(const std::string& text, platform::Vec3 at, float size) {
 }  // namespace
 
 void MainRoadContent::registerSortingLayers() {
-  for (const char* layer : {"background1", "foreground1", "foreground2", "foreground9", "ui9"})
+  // Drawn in this order, after "Default": the curtain on "foreground9" covers the games and the
+  // loading screen on "ui9" covers everything.
+  for (const char* layer : {"background1", "foreground", "foreground1", "foreground2", "foreground9", "ui9"})
     platform::SortingLayer::add(layer);
 }
 
