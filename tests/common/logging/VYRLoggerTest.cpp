@@ -162,14 +162,21 @@ TEST_F(Facade, FilteredLoggersAcceptOnlyExactTags) {
   EXPECT_TRUE(logged(LogType::ERROR, "You created a FilteredLogger that can handle no tags!"));
 }
 
-TEST_F(Facade, TheConsoleGuardIsRestoredWhenAConsoleWriteThrows) {
-  auto id = platform::Console::addCallback([](const platform::ConsoleEntry& e) {
-    if (e.message == "boom") throw std::runtime_error("callback");
-  });
-  VYRLogger::Init();
-  VYRLogger::Log("boom");
+TEST_F(Facade, TheCaptureFlagIsRestoredWhenAWriteUnderItThrows) {
+  try {
+    CaptureGuard::Scope guard;
+    EXPECT_TRUE(CaptureGuard::IgnoreCapture());
+    throw std::runtime_error("write failed");
+  } catch (const std::runtime_error&) {
+  }
   EXPECT_FALSE(CaptureGuard::IgnoreCapture());
-  platform::Console::removeCallback(id);
+  {
+    // A write inside a write leaves the outer one's flag set.
+    CaptureGuard::Scope outer;
+    { CaptureGuard::Scope inner; }
+    EXPECT_TRUE(CaptureGuard::IgnoreCapture());
+  }
+  EXPECT_FALSE(CaptureGuard::IgnoreCapture());
 }
 
 TEST_F(Facade, MainThreadTrackerRecordsTheFirstThread) {
