@@ -144,6 +144,9 @@ void MainRoadContent::buildVideoPlayer() {
   auto& playerObject = SceneObject::create("Player");
   playerObject.addComponent<platform::VideoPlayer>();
   auto& monitor = SceneObject::create("SceneInit").addComponent<shell::SceneInitMonitor>();
+  // A movie that cannot be made ready in this time is skipped rather than leaving the loading
+  // screen up for ever.
+  monitor.Timeout = MOVIE_READY_TIMEOUT;
   auto& navigator = playerObject.addComponent<video::DazezeVideoPlayerNavigator>();
   auto& player = playerObject.addComponent<video::FullscreenPlayer>();
   const Color light{0.9f, 0.9f, 0.9f, 1};

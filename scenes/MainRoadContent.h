@@ -9,6 +9,8 @@ struct MainRoadContent {
   static constexpr const char* LOADING_SCREEN = "LoadingScreen";
   static constexpr const char* VIDEO_PLAYER = "VideoPlayer";
   static constexpr const char* INTERFACE = "Interface";
+  // Seconds the loading screen waits for a movie to be ready.
+  static constexpr float MOVIE_READY_TIMEOUT = 10;
 
   static void registerSortingLayers();
   static void registerTemplates();

@@ -193,6 +193,8 @@ TEST_F(StartupRoad, GlobalInitInstallsTheSettingsAndOpensTheLogo) {
     auto& saved = data::SaveDataManager::getInstance();
     saved.QualityLevel(0);
     saved.sfxVolume(0.3f);
+    saved.voiceVolume(0.6f);
+    saved.backgroundVolume(0.2f);
     data::SaveDataManager::resetInstance();
   }
   video::FullscreenPlayer::isDebug = true;
@@ -202,7 +204,10 @@ TEST_F(StartupRoad, GlobalInitInstallsTheSettingsAndOpensTheLogo) {
   EXPECT_FALSE(video::FullscreenPlayer::isDebug);
   EXPECT_EQ(platform::app::Screen::current().sleepTimeout(), platform::app::Screen::NEVER_SLEEP);
   EXPECT_EQ(platform::app::QualitySettings::current().level(), 0);
-  EXPECT_EQ(VyrUtils::Sound::SoundManager::getInstance()->getLayerByName("SFX")->Volume(), 0.3f);
+  auto sound = VyrUtils::Sound::SoundManager::getInstance();
+  EXPECT_EQ(sound->getLayerByName("SFX")->Volume(), 0.3f);
+  EXPECT_EQ(sound->getLayerByName("VOICE")->Volume(), 0.6f);
+  EXPECT_EQ(sound->getLayerByName("BACKGROUND")->Volume(), 0.2f);
   EXPECT_TRUE(logged(LogType::LOG, "Client has right version."));
   EXPECT_EQ(shell::Navigator::getInstance().sceneToLoad(), "VideoPlayer");
   auto request = video::MovieConfig::Consume();

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "platform/render/SortingLayer.h"
+#include "platform/testing/EngineTest.h"
+#include "scenes/MainRoadContent.h"
+#include "scenes/Scenes.h"
+#include "src/shell/SceneInitMonitor.h"
+#include "src/video/DazezeVideoPlayerNavigator.h"
+#include "src/video/FullscreenPlayer.h"
+
+using scenes::MainRoadContent;
+
+namespace {
+class MainRoadScenes : public platform::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    scenes::registerAll();
+  }
+};
+}  // namespace
+
+TEST_F(MainRoadScenes, TheMoviePlayerLeavesThroughTheLoadingScreenNavigatorAndGivesUpWaiting) {
+  platform::Engine::BuildScope build(engine());  // looked at as built, before anything wakes
+  MainRoadContent::buildVideoPlayer();
+  auto players = platform::findObjectsOfType<video::FullscreenPlayer>();
+  ASSERT_EQ(players.size(), 1u);
+  auto* player = players.front();
+  EXPECT_NE(dynamic_cast<video::DazezeVideoPlayerNavigator*>(player->navigator.get()), nullptr);
+  ASSERT_NE(player->SceneInitMonitor.get(), nullptr);
+  EXPECT_GT(player->SceneInitMonitor->Timeout, 0);
+}
+
+TEST_F(MainRoadScenes, LayersRunFromDefaultToTheLoadingScreenWithTheCurtainBelowIt) {
+  const auto& layers = platform::SortingLayer::layers();
+  ASSERT_GE(layers.size(), 3u);
+  EXPECT_EQ(layers.front(), platform::SortingLayer::DEFAULT);
+  EXPECT_EQ(layers.back(), "ui9");
+  EXPECT_EQ(platform::SortingLayer::indexOf("foreground9"), static_cast<int>(layers.size()) - 2);
+}
