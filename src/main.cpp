@@ -12,6 +12,7 @@
 #include "platform/core/Console.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputService.h"
+#include "platform/net/CurlEasy.h"
 #include "platform/render/RenderService.h"
 #include "platform/render/Resources.h"
 #include "scenes/Scenes.h"
@@ -106,6 +107,14 @@ int main(int argc, char** argv) {
   }
 
   platform::Console::setEchoToStderr(true);
+  try {
+    // libcurl's global set-up is not safe once other threads run, and the first request may come
+    // from a worker.
+    platform::net::ensureCurlGlobalInit();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "workbook: %s\n", e.what());
+    return 1;
+  }
   std::unique_ptr<platform::Backend> backend;
   try {
     platform::sdl::SdlOptions window;

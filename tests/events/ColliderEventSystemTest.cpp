@@ -32,13 +32,17 @@ TEST_F(Relays, TriggerAndCollisionContactsAreRelayedWithTheOtherCollider) {
   floor.addComponent<platform::BoxCollider2D>().setSize({4, 0.5f});
   auto& floorRelay = floor.addComponent<ColliderEventSystem>();
   std::vector<std::string> hits;
-  floorRelay.ColliderEntered.subscribe([&](ColliderEventSystem&, platform::Collider2D& c) { hits.push_back(c.name()); });
+  floorRelay.ColliderEntered.subscribe([&](ColliderEventSystem&, platform::Collider2D& c) { hits.push_back("hit:" + c.name()); });
+  floorRelay.ColliderExited.subscribe([&](ColliderEventSystem&, platform::Collider2D& c) { hits.push_back("left:" + c.name()); });
   auto& box = object("box");
   box.transform().setPosition({10, 2, 0});
   box.addComponent<platform::BoxCollider2D>().setSize({0.5f, 0.5f});
   box.addComponent<platform::Rigidbody2D>();
   advance(1.5);
-  EXPECT_THAT(hits, ::testing::ElementsAre("box"));
+  EXPECT_THAT(hits, ::testing::ElementsAre("hit:box"));
+  box.transform().setPosition({30, 2, 0});  // lifted off the floor
+  advance(0.2);
+  EXPECT_THAT(hits, ::testing::ElementsAre("hit:box", "left:box"));
 }
 
 TEST_F(Relays, NoColliderSwitchesOffTheCollidersAndArbitraryEventNamesItsObject) {

@@ -175,17 +175,23 @@ TEST_F(Routines, StopByHandleOrAllAtOnce) {
 }
 
 TEST_F(Routines, DestroyingTheHostFromInsideItsOwnRoutineIsSafe) {
-  Component& h = host();
-  auto selfDestroy = [](std::vector<std::string>& j, Component& self) -> Routine {
-    co_yield nullptr;
-    destroyImmediate(&self.sceneObject());
-    j.push_back("after-destroy:" + self.sceneObject().name());
-    co_yield nullptr;
-    j.push_back("never");
-  };
-  h.startRoutine(selfDestroy(j, h));
-  step(3);
-  EXPECT_THAT(j, ElementsAre("after-destroy:host"));
+  for (bool immediate : {true, false}) {
+    j.clear();
+    Component& h = host(immediate ? "now" : "deferred");
+    auto selfDestroy = [](std::vector<std::string>& j, Component& self, bool immediate) -> Routine {
+      co_yield nullptr;
+      if (immediate)
+        destroyImmediate(&self.sceneObject());
+      else
+        destroy(&self.sceneObject());
+      j.push_back("after-destroy:" + self.sceneObject().name());
+      co_yield nullptr;
+      j.push_back("never");
+    };
+    h.startRoutine(selfDestroy(j, h, immediate));
+    step(3);
+    EXPECT_THAT(j, ElementsAre(std::string("after-destroy:") + (immediate ? "now" : "deferred"))) << immediate;
+  }
 }
 
 TEST_F(Routines, AThrowingRoutineEndsAndIsReported) {
