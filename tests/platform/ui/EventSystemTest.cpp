@@ -144,3 +144,22 @@ TEST_F(EventSystemTest, AThrowingListenerIsReportedAndTheFrameGoesOn) {
   click({150, 150});
   EXPECT_EQ(clicks.size(), 2u);
 }
+
+TEST_F(EventSystemTest, AWorldSpaceCanvasIsHitWhereTheMainCameraSeesIt) {
+  auto& camObject = object("Main Camera");
+  camObject.setTag(Camera::MAIN_CAMERA_TAG);
+  camObject.transform().setPosition({0, 0, -10});
+  camObject.addComponent<Camera>().setOrthographicSize(5);  // 60 pixels a unit on 800x600
+  Canvas& world = overlay("World");
+  world.setRenderMode(RenderMode::WORLD_SPACE);
+  auto& area = RectTransform::require(world.sceneObject());
+  area.setSizeDelta({200, 100});
+  world.transform().setPosition({1, 0, 0});
+  world.transform().setLocalScale({0.01f, 0.01f, 1});  // 2 by 1 units, centred on (1, 0)
+  button(world, "sign", {0, 0, 200, 100});
+
+  click({460, 300});  // the world point (1, 0)
+  click({300, 300});  // (-1.67, 0): left of the canvas
+  click({515, 300});  // (1.92, 0): still on it
+  EXPECT_EQ(clicks, (std::vector<std::string>{"sign", "sign"}));
+}
