@@ -88,23 +88,29 @@ void VYRLogger::RemoveLogger(const std::shared_ptr<AbstractLogger>& logger) {
   self.replaceLoggers(std::move(next));
 }
 
+// Each dispatch holds its snapshot for the whole loop: a registration on another thread may swap
+// the list and free the old one.
 void VYRLogger::dispatchLog(const LogMessage& m, const platform::Object* c, const Tags& tags, bool isCapture) {
-  for (auto& logger : *snapshot_())
+  const auto loggers = snapshot_();
+  for (auto& logger : *loggers)
     if (logger->CanHandle(tags, isCapture)) c ? logger->Log(tags, m, c) : logger->Log(tags, m);
 }
 
 void VYRLogger::dispatchWarning(const LogMessage& m, const platform::Object* c, const Tags& tags, bool isCapture) {
-  for (auto& logger : *snapshot_())
+  const auto loggers = snapshot_();
+  for (auto& logger : *loggers)
     if (logger->CanHandle(tags, isCapture)) c ? logger->LogWarning(tags, m, c) : logger->LogWarning(tags, m);
 }
 
 void VYRLogger::dispatchError(const LogMessage& m, const platform::Object* c, const Tags& tags, bool isCapture) {
-  for (auto& logger : *snapshot_())
+  const auto loggers = snapshot_();
+  for (auto& logger : *loggers)
     if (logger->CanHandle(tags, isCapture)) c ? logger->LogError(tags, m, c) : logger->LogError(tags, m);
 }
 
 void VYRLogger::dispatchException(const std::exception& e, const platform::Object* c, const Tags& tags) {
-  for (auto& logger : *snapshot_())
+  const auto loggers = snapshot_();
+  for (auto& logger : *loggers)
     if (logger->CanHandle(tags, false)) c ? logger->LogException(tags, &e, c) : logger->LogException(tags, &e);
 }
 

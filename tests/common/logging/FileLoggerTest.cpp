@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <regex>
 #include <thread>
 
@@ -196,6 +197,30 @@ TEST_F(LogFiles, EntriesFromEightThreadsStayWhole) {
   }
   EXPECT_EQ(count, 800u);
   EXPECT_TRUE(rest.empty()) << "no torn or interleaved entries";
+}
+
+TEST_F(LogFiles, InitRacingOnEightThreadsMakesOneFacadeAndClosingUnderWritersLosesNoWholeEntry) {
+  std::vector<std::thread> threads;
+  std::atomic<bool> closed = false;
+  std::atomic<int> finished = 0;
+  for (int t = 0; t < 8; ++t)
+    threads.emplace_back([t, &closed, &finished] {
+      VYRLogger::Init();
+      for (int i = 0; i < 200 && !closed; ++i) VYRLogger::Log("thread " + std::to_string(t) + " line " + std::to_string(i));
+      ++finished;
+    });
+  while (generalLog().size() < 1000 && finished < 8) std::this_thread::yield();  // writers are under way
+  VYRLogger::Instance().FileLoggerInstance().GeneralWriter().Dispose();
+  closed = true;
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(VYRLogger::Instance().Loggers().size(), 2u);
+  EXPECT_EQ(logFiles().size(), 1u);
+  const std::string log = generalLog();
+  std::regex entry(R"(\[00-44-09\]thread \d line \d+\nat Game\.Update\nat Engine\.Step\n\n)");
+  std::string rest = log;
+  std::smatch m;
+  while (std::regex_search(rest, m, entry, std::regex_constants::match_continuous)) rest = m.suffix();
+  EXPECT_TRUE(rest.empty()) << "the file ends on a whole entry";
 }
 
 TEST_F(LogFiles, TheQuitNoticeClosesTheFile) {
