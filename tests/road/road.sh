@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the app headless from launch through the logo movie with folders of its own, then reads back
 # what it left with outside tools: the last frame (the main menu), the settings file (DES-CBC,
-# Base64) and the general log.
+# Base64) and the general log; then once more without --headless and with no display, for the
+# logo movie decoded offscreen.
 set -euo pipefail
 app=$1
 work=$(mktemp -d)
@@ -34,4 +35,10 @@ log=$(find "$work/data" -name 'GENERAL_*.log' | head -n 1)
 for line in 'VERSION:' 'Loading:VideoPlayer' 'Client has right version.' 'LOADED_SCENE = VideoPlayer'; do
   grep -qF -- "$line" "$log" || { echo "the log lacks: $line"; cat "$log"; exit 1; }
 done
-echo "settings and log read back"
+# With a window system absent the app draws offscreen and decodes the movie: a second after launch
+# the logo's title card (blue, where the menu is cream) is on screen.
+env -u DISPLAY -u WAYLAND_DISPLAY "$app" --frames 60 --screenshot "$work/logo.png" > "$work/window.txt" 2>&1 ||
+  { cat "$work/window.txt"; exit 1; }
+read -r red green blue < <(ffmpeg -v error -i "$work/logo.png" -vf crop=1:1:10:10 -f rawvideo -pix_fmt rgb24 - | od -An -tu1)
+[ "$blue" -gt $((red + 40)) ] || { echo "the logo is not on screen (corner $red $green $blue)"; cat "$work/window.txt"; exit 1; }
+echo "menu, settings, log and logo read back"
