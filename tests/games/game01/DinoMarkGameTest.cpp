@@ -126,7 +126,11 @@ TEST_F(Game1, ThreeGoodAnswersWinWithEachCountOnceAndTheCurtainBetween) {
     tap(count == 8 ? 9 : 8);
     EXPECT_EQ(heartsShown(), 3) << "taps during the celebration are ignored";
     if (question < 3) {
-      advance(2.5);
+      advance(1.1);
+      EXPECT_FALSE(game.CanClick()) << "closed through the stars and the falling curtain";
+      advance(0.2);
+      EXPECT_TRUE(game.CanClick()) << "open again once the next question is laid out behind the curtain";
+      advance(1.2);
       ASSERT_EQ(fades.size(), 4u);
       EXPECT_EQ(fades[1].first, FadeState::VISIBLE);
       EXPECT_NEAR(fades[1].second - tapped, 0.5 + 0.7, 2 * FRAME_STEP);
