@@ -24,8 +24,9 @@ class ObjectTable {
   static ObjectId add(Object* object);
   static void release(ObjectId id);
   static bool isLive(ObjectId id) {
-    return id.index != 0 && id.index < slots().size() && slots()[id.index].generation == id.generation &&
-           slots()[id.index].object != nullptr;
+    const std::vector<Slot>& table = slots();
+    return id.index != 0 && id.index < table.size() && table[id.index].generation == id.generation &&
+           table[id.index].object != nullptr;
   }
   static Object* get(ObjectId id) { return isLive(id) ? slots()[id.index].object : nullptr; }
   static size_t liveCount();

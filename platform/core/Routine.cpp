@@ -7,10 +7,7 @@ namespace platform {
 bool Routine::moveNext() {
   if (!h_ || h_.done()) return false;
   h_.resume();
-  if (auto error = h_.promise().error) {
-    h_.promise().error = nullptr;
-    std::rethrow_exception(error);
-  }
+  if (h_.promise().error) std::rethrow_exception(std::exchange(h_.promise().error, nullptr));
   return !h_.done();
 }
 

@@ -38,6 +38,16 @@ struct Wait {
   std::shared_ptr<Routine> routine;
   RoutineHandle handle;
   std::shared_ptr<AsyncOperation> operation;
+
+  // Makes this the plain next-frame wait. Cheaper than assigning Wait{}: it only empties what is set.
+  void clear() {
+    kind = Kind::NEXT_FRAME;
+    seconds = 0;
+    condition = nullptr;
+    routine.reset();
+    handle = RoutineHandle();
+    operation.reset();
+  }
 };
 
 inline Wait nextFrame() { return {}; }
@@ -91,12 +101,12 @@ class Routine {
       return {};
     }
     std::suspend_always yield_value(std::nullptr_t) {
-      current = Wait{};
+      current.clear();
       return {};
     }
     std::suspend_always yield_value(Routine&& nested);
     std::suspend_always yield_value(const RoutineHandle& h) {
-      current = Wait{};
+      current.clear();
       current.kind = Wait::Kind::HANDLE;
       current.handle = h;
       return {};
@@ -123,8 +133,8 @@ class Routine {
   // Runs to the next yield; false once the routine has finished. Rethrows what the body threw.
   bool moveNext();
   const Wait& current() const;
-  // Moves the last yielded wait out, for the scheduler.
-  Wait takeCurrent() { return h_ ? std::move(h_.promise().current) : Wait{}; }
+  // The last yielded wait in place, for the scheduler; only for a valid routine.
+  Wait& currentWait() { return h_.promise().current; }
   bool done() const { return !h_ || h_.done(); }
   bool valid() const { return static_cast<bool>(h_); }
 
@@ -138,7 +148,7 @@ class Routine {
 };
 
 inline std::suspend_always Routine::promise_type::yield_value(Routine&& nested) {
-  current = Wait{};
+  current.clear();
   current.kind = Wait::Kind::ROUTINE;
   current.routine = std::make_shared<Routine>(std::move(nested));
   return {};

@@ -24,22 +24,22 @@ RoutineHandle RoutineScheduler::start(Component& host, Routine routine) {
   state->hostId = host.instanceId();
   states_.push_back(state);
   ++host.routineCount_;
-  advance(state);
+  advance(*state);
   return RoutineHandle(state);
 }
 
-void RoutineScheduler::advance(const std::shared_ptr<RoutineState>& state) {
-  if (state->finished) return;
-  state->running = true;
+void RoutineScheduler::advance(RoutineState& state) {
+  if (state.finished) return;
+  state.running = true;
   bool more = false;
   try {
-    more = state->routine.moveNext();
+    more = state.routine.moveNext();
   } catch (...) {
-    Console::exception(std::current_exception(), ObjectTable::isLive(state->hostId) ? state->host : nullptr);
+    Console::exception(std::current_exception(), ObjectTable::isLive(state.hostId) ? state.host : nullptr);
   }
-  state->running = false;
-  if (state->finished) {  // stopped from inside its own step
-    state->routine = Routine();
+  state.running = false;
+  if (state.finished) {  // stopped from inside its own step
+    state.routine = Routine();
     return;
   }
   if (more)
@@ -48,58 +48,65 @@ void RoutineScheduler::advance(const std::shared_ptr<RoutineState>& state) {
     finish(state);
 }
 
-void RoutineScheduler::arm(const std::shared_ptr<RoutineState>& state) {
+void RoutineScheduler::arm(RoutineState& state) {
   const TimeState& t = engine_.timeState();
-  state->wait = state->routine.takeCurrent();
-  state->readyFrame = t.frameCount + 1;
-  switch (state->wait.kind) {
-    case Wait::Kind::SECONDS: state->readyTime = t.time + state->wait.seconds; break;
-    case Wait::Kind::REALTIME_SECONDS: state->readyTime = t.realtimeSinceStartup + state->wait.seconds; break;
+  Wait& wait = state.routine.currentWait();
+  state.waitKind = wait.kind;
+  state.readyFrame = t.frameCount + 1;
+  state.condition = nullptr;  // the previous wait's, if it had one
+  state.operation.reset();
+  switch (wait.kind) {
+    case Wait::Kind::NEXT_FRAME:
+    case Wait::Kind::HANDLE: break;
+    case Wait::Kind::SECONDS: state.readyTime = t.time + wait.seconds; break;
+    case Wait::Kind::REALTIME_SECONDS: state.readyTime = t.realtimeSinceStartup + wait.seconds; break;
     case Wait::Kind::END_OF_FRAME:
-      if (!engine_.inEndOfFramePhase()) state->readyFrame = t.frameCount;
+      if (!engine_.inEndOfFramePhase()) state.readyFrame = t.frameCount;
+      endOfFrameWaits_ = true;
       break;
+    case Wait::Kind::UNTIL: state.condition = std::move(wait.condition); break;
+    case Wait::Kind::ASYNC: state.operation = std::move(wait.operation); break;
     case Wait::Kind::ROUTINE: {
       auto child = std::make_shared<RoutineState>();
-      child->routine = std::move(*state->wait.routine);
-      state->wait.routine.reset();
-      child->host = state->host;
-      child->hostId = state->hostId;
-      child->parent = state;
-      state->waitingOnChild = true;
+      child->routine = std::move(*wait.routine);
+      wait.routine.reset();
+      child->host = state.host;
+      child->hostId = state.hostId;
+      child->parent = state.shared_from_this();
+      state.waitingOnChild = true;
       states_.push_back(child);
-      ++state->host->routineCount_;
-      advance(child);
+      ++state.host->routineCount_;
+      advance(*child);
       break;
     }
-    default: break;
   }
 }
 
-bool RoutineScheduler::ready(RoutineState& s) const {
+bool RoutineScheduler::ready(const RoutineState& s) const {
   const TimeState& t = engine_.timeState();
   if (s.waitingOnChild || t.frameCount < s.readyFrame) return false;
-  switch (s.wait.kind) {
+  switch (s.waitKind) {
     case Wait::Kind::NEXT_FRAME: return true;
     case Wait::Kind::SECONDS: return t.time + 1e-9 >= s.readyTime;
     case Wait::Kind::REALTIME_SECONDS: return t.realtimeSinceStartup + 1e-9 >= s.readyTime;
-    case Wait::Kind::UNTIL: return !s.wait.condition || s.wait.condition();
-    case Wait::Kind::HANDLE: return !s.wait.handle.isRunning();
-    case Wait::Kind::ASYNC: return !s.wait.operation || s.wait.operation->isDone();
+    case Wait::Kind::UNTIL: return !s.condition || s.condition();
+    case Wait::Kind::HANDLE: return !s.routine.current().handle.isRunning();
+    case Wait::Kind::ASYNC: return !s.operation || s.operation->isDone();
     case Wait::Kind::END_OF_FRAME:
     case Wait::Kind::ROUTINE: return false;
   }
   return false;
 }
 
-void RoutineScheduler::finish(const std::shared_ptr<RoutineState>& state) {
-  state->finished = true;
-  state->routine = Routine();
+void RoutineScheduler::finish(RoutineState& state) {
+  state.finished = true;
+  state.routine = Routine();
   ++deadCount_;
-  if (ObjectTable::isLive(state->hostId)) --state->host->routineCount_;
-  auto parent = std::move(state->parent);
+  if (ObjectTable::isLive(state.hostId)) --state.host->routineCount_;
+  auto parent = std::move(state.parent);
   if (parent && !parent->finished) {
     parent->waitingOnChild = false;
-    advance(parent);
+    advance(*parent);
   }
 }
 
@@ -147,7 +154,7 @@ void RoutineScheduler::runFramePhase() {
   const size_t n = states_.size();
   for (size_t i = 0; i < n; ++i) {
     RoutineState* s = states_[i].get();
-    if (s->finished || s->waitingOnChild || s->wait.kind == Wait::Kind::END_OF_FRAME) continue;
+    if (s->finished || s->waitingOnChild || s->waitKind == Wait::Kind::END_OF_FRAME) continue;
     if (!ObjectTable::isLive(s->hostId)) {
       kill(*s);
       continue;
@@ -160,31 +167,34 @@ void RoutineScheduler::runFramePhase() {
       kill(*s);
       continue;
     }
-    if (go) {
-      auto keep = states_[i];
-      advance(keep);
-    }
+    if (go) advance(*s);
   }
   inPhase_ = false;
   compact();
 }
 
 void RoutineScheduler::runEndOfFramePhase() {
-  inPhase_ = true;
-  const size_t n = states_.size();
-  const uint64_t frame = engine_.timeState().frameCount;
-  for (size_t i = 0; i < n; ++i) {
-    RoutineState* s = states_[i].get();
-    if (s->finished || s->waitingOnChild || s->wait.kind != Wait::Kind::END_OF_FRAME || s->readyFrame > frame)
-      continue;
-    if (!ObjectTable::isLive(s->hostId)) {
-      kill(*s);
-      continue;
+  // Most frames no routine waits for the end of the frame: then the pass over all of them is skipped.
+  if (endOfFrameWaits_) {
+    endOfFrameWaits_ = false;
+    inPhase_ = true;
+    const size_t n = states_.size();
+    const uint64_t frame = engine_.timeState().frameCount;
+    for (size_t i = 0; i < n; ++i) {
+      RoutineState* s = states_[i].get();
+      if (s->finished || s->waitingOnChild || s->waitKind != Wait::Kind::END_OF_FRAME) continue;
+      if (s->readyFrame > frame) {  // yielded in this phase: due at the end of the next frame
+        endOfFrameWaits_ = true;
+        continue;
+      }
+      if (!ObjectTable::isLive(s->hostId)) {
+        kill(*s);
+        continue;
+      }
+      advance(*s);
     }
-    auto keep = states_[i];
-    advance(keep);
+    inPhase_ = false;
   }
-  inPhase_ = false;
   compact();
 }
 

@@ -126,6 +126,68 @@ TEST_F(Routines, YieldingAnAsyncOperationWaitsUntilItIsDone) {
   EXPECT_THAT(j, ElementsAre("resumed"));
 }
 
+TEST_F(Routines, EndOfFrameWaitsResumeEveryFrameAndAfterFramesWithoutAny) {
+  auto everyEnd = [](int& ends) -> Routine {
+    for (;;) {
+      co_yield waitForEndOfFrame();
+      ++ends;
+    }
+  };
+  int ends = 0;
+  host("every end").startRoutine(everyEnd(ends));
+  step();
+  EXPECT_EQ(ends, 1);
+  step(3);
+  EXPECT_EQ(ends, 4) << "yielded again at the end of a frame, it is due at the end of the next one";
+
+  // No end-of-frame wait for five frames, then one yielded in the frame phase is due in that frame.
+  auto later = [](std::vector<std::string>& j) -> Routine {
+    co_yield waitForSeconds(0.1);
+    j.push_back("seconds");
+    co_yield waitForEndOfFrame();
+    j.push_back("end of frame");
+  };
+  host("later").startRoutine(later(j));
+  int frames = 0;
+  while (j.empty() && frames < 20) {
+    ++frames;
+    step();
+  }
+  EXPECT_EQ(frames, 6);
+  EXPECT_THAT(j, ElementsAre("seconds", "end of frame"));
+}
+
+TEST_F(Routines, AWaitConditionMayEndItsOwnRoutine) {
+  struct Case {
+    const char* name;
+    void (*end)(Component& host, const RoutineHandle& self);
+  };
+  const Case cases[] = {
+      {"stops it", [](Component& host, const RoutineHandle& self) { host.stopRoutine(self); }},
+      {"destroys its host", [](Component& host, const RoutineHandle&) { destroyImmediate(&host.sceneObject()); }},
+  };
+  auto waiter = [](std::vector<std::string>& j, std::function<bool()> condition) -> Routine {
+    co_yield waitUntil(std::move(condition));
+    j.push_back("resumed");
+  };
+  for (const Case& c : cases) {
+    j.clear();
+    Component& h = host(c.name);
+    RoutineHandle self;
+    auto calls = std::make_shared<int>(0);
+    // The condition reads its own captures after ending the routine that yielded it.
+    self = h.startRoutine(waiter(j, [&h, &self, calls, end = c.end] {
+      end(h, self);
+      ++*calls;
+      return true;
+    }));
+    step(2);
+    EXPECT_EQ(*calls, 1) << c.name;
+    EXPECT_FALSE(self.isRunning()) << c.name;
+    EXPECT_TRUE(j.empty()) << c.name;
+  }
+}
+
 TEST_F(Routines, EndWhenTheHostIsDeactivatedOrDestroyedButNotWhenDisabled) {
   Component& disabled = host("disabled");
   disabled.startRoutine(steps(j, nextFrame(), 3));
