@@ -8,9 +8,17 @@ namespace VyrUtils::Common::Logging {
 
 std::string AbstractLogger::WriteTag(const Tags& tags, const LogMessage& message) {
   if (tags.empty()) return message.text();
+  const std::string_view text = message.textView();
   std::string out;
-  for (const auto& tag : tags) out += "[" + tag + "]";
-  return out + " " + message.text();
+  out.reserve(text.size() + 1 + 16 * tags.size());
+  for (const auto& tag : tags) {
+    out += '[';
+    out += tag;
+    out += ']';
+  }
+  out += ' ';
+  out += text;
+  return out;
 }
 
 FilteredLogger::FilteredLogger(std::optional<Tags> handledTags) : handledTags_(std::move(handledTags)) {

@@ -59,15 +59,17 @@ void FileLogger::Log(const Tags& tags, const LogMessage& message) {
   std::vector<std::shared_ptr<LogFileWriter>> targets;
   {
     std::lock_guard lock(lock_);
-    for (const auto& tag : tags) {
-      auto it = writersByTags_.find(tag);
-      if (it == writersByTags_.end()) continue;
-      for (auto& w : it->second)
-        if (std::find(targets.begin(), targets.end(), w) == targets.end()) targets.push_back(w);
-    }
+    if (!writersByTags_.empty())
+      for (const auto& tag : tags) {
+        auto it = writersByTags_.find(tag);
+        if (it == writersByTags_.end()) continue;
+        for (auto& w : it->second)
+          if (std::find(targets.begin(), targets.end(), w) == targets.end()) targets.push_back(w);
+      }
   }
-  targets.push_back(defaultFileWriter_);
   for (auto& w : targets) w->Write(tags, message);
+  // The general writer lives as long as this logger.
+  defaultFileWriter_->Write(tags, message);
 }
 
 void FileLogger::Dispose() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <system_error>
 #include <fstream>
 #include <vector>
@@ -31,17 +32,17 @@ bool matchesLogName(const std::string& name, const std::string& base) {
   return name.substr(0, name.size() - ext.size()).find(base) != std::string::npos;
 }
 
-std::string trimLeft(const std::string& s) {
-  size_t i = 0;
-  while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
-  return s.substr(i);
-}
-
-std::string trim(const std::string& s) {
-  std::string left = trimLeft(s);
-  size_t end = left.size();
-  while (end > 0 && std::isspace(static_cast<unsigned char>(left[end - 1]))) --end;
-  return left.substr(0, end);
+// Appends "HH-mm-ss", as formatLocalTime writes that pattern, without parsing the pattern.
+void appendTimeOfDay(std::string& out, const platform::LocalTime& t) {
+  auto inRange = [](int v) { return v >= 0 && v <= 99; };
+  if (!inRange(t.hour) || !inRange(t.minute) || !inRange(t.second)) {
+    out += platform::formatLocalTime(t, "HH-mm-ss");
+    return;
+  }
+  const char text[] = {static_cast<char>('0' + t.hour / 10),   static_cast<char>('0' + t.hour % 10),   '-',
+                       static_cast<char>('0' + t.minute / 10), static_cast<char>('0' + t.minute % 10), '-',
+                       static_cast<char>('0' + t.second / 10), static_cast<char>('0' + t.second % 10)};
+  out.append(text, sizeof text);
 }
 
 }  // namespace
@@ -137,26 +138,30 @@ bool LogFileWriter::EnforceFileCountGuard() {
   }
 }
 
-std::string LogFileWriter::StackPart() const {
+void LogFileWriter::AppendStackPart(std::string& out) {
   const std::string stack = platform::StackTrace::current();
   const std::string_view own = "at VyrUtils.Common.Logging";
-  std::string joined;
-  joined.reserve(stack.size());
-  size_t pos = 0;
-  while (pos <= stack.size()) {
+  const size_t start = out.size();
+  const char* at = stack.data();
+  const char* const end = at + stack.size();
+  for (;;) {
     // Lines end at "\r\n", "\r" or "\n".
-    size_t end = pos;
-    while (end < stack.size() && stack[end] != '\n' && stack[end] != '\r') ++end;
-    std::string_view line(stack.data() + pos, end - pos);
+    const char* lineEnd = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)));
+    if (!lineEnd) lineEnd = end;
+    if (const void* cr = std::memchr(at, '\r', static_cast<size_t>(lineEnd - at))) lineEnd = static_cast<const char*>(cr);
+    const bool last = lineEnd == end;
+    std::string_view line(at, static_cast<size_t>(lineEnd - at));
     while (!line.empty() && std::isspace(static_cast<unsigned char>(line.front()))) line.remove_prefix(1);
-    if (line.substr(0, own.size()) != own && !(line.empty() && end == stack.size())) {
-      if (!joined.empty() || pos > 0) joined += '\n';
-      joined.append(line);
+    // Kept lines are joined by newlines; blank lines at either end fall away with the trim.
+    if (!line.starts_with(own) && !(line.empty() && last)) {
+      if (out.size() > start) out += '\n';
+      out.append(line);
     }
-    if (end < stack.size() && stack[end] == '\r' && end + 1 < stack.size() && stack[end + 1] == '\n') ++end;
-    pos = end + 1;
+    if (last) break;
+    if (*lineEnd == '\r' && lineEnd + 1 < end && lineEnd[1] == '\n') ++lineEnd;
+    at = lineEnd + 1;
   }
-  return trim(joined);
+  while (out.size() > start && std::isspace(static_cast<unsigned char>(out.back()))) out.pop_back();
 }
 
 void LogFileWriter::Write(const std::string& text) {
@@ -167,34 +172,93 @@ void LogFileWriter::Write(const std::string& text) {
     return;
   }
   if (!isUsable_) return;
-  const std::string entry = "[" + platform::formatLocalTime(platform::WallClock::localNow(), "HH-mm-ss") + "]" + text +
-                            "\n" + StackPart() + "\n";
-  std::string failure;
+  std::string entry;
+  entry.reserve(text.size() + 256);
+  entry += '[';
+  appendTimeOfDay(entry, platform::WallClock::localNow());
+  entry += ']';
+  entry += text;
+  entry += '\n';
+  AppendStackPart(entry);
+  entry += "\n\n";
+
+  uint64_t mine;
   {
-    std::lock_guard lock(writeLock_);
-    if (!writer_ || !isUsable_) return;
-    errno = 0;
-    *writer_ << entry << "\n";
-    writer_->flush();
-    if (!*writer_) {
-      failure = errno ? std::generic_category().message(errno) : std::string("write failed");
-      isUsable_ = false;
+    std::lock_guard queue(queueLock_);
+    mine = ++lastQueued_;
+    queued_.push_back(std::move(entry));
+  }
+  for (;;) {
+    const uint32_t done = writesDone_.load();
+    if (lastWritten_.load() >= mine) break;
+    if (!writeUnderWay_.exchange(true)) {
+      WriteQueued();
+      writeUnderWay_ = false;
+      ++writesDone_;
+      writesDone_.notify_all();
+    } else {
+      writesDone_.wait(done);
     }
   }
-  // Warn only once the writer is marked unusable and the lock is free: the warning comes back here.
+  std::string failure;
+  if (failedEntry_.load() == mine) {
+    std::lock_guard queue(queueLock_);
+    failure = failure_;
+  }
+  // Warn only once the writer is marked unusable and the locks are free: the warning comes back here.
   if (!failure.empty()) Console::warning("Error during file writing (" + baseFileName_ + ") - " + failure + " - " + text);
+}
+
+void LogFileWriter::WriteQueued() {
+  uint64_t first, last;
+  {
+    std::lock_guard queue(queueLock_);
+    writing_.swap(queued_);
+    first = lastWritten_ + 1;
+    last = lastQueued_;
+  }
+  std::string failure = WriteAndFlush(writing_);
+  writing_.clear();
+  if (!failure.empty()) {
+    std::lock_guard queue(queueLock_);
+    failure_ = std::move(failure);
+    failedEntry_ = first;
+  }
+  lastWritten_ = last;
+}
+
+std::string LogFileWriter::WriteAndFlush(const std::vector<std::string>& entries) {
+  std::lock_guard lock(writeLock_);
+  if (!writer_ || !isUsable_) return {};
+  errno = 0;
+  bool written = false;
+  try {
+    for (const auto& entry : entries) *writer_ << entry;
+    writer_->flush();
+    written = static_cast<bool>(*writer_);
+  } catch (...) {
+    // A write that throws fails like any other; the queue is never left waiting on it.
+  }
+  if (written) return {};
+  isUsable_ = false;
+  return errno ? std::generic_category().message(errno) : std::string("write failed");
 }
 
 void LogFileWriter::Write(const Tags& tags, const LogMessage& message) { Write(WriteTag(tags, message)); }
 
 std::string LogFileWriter::WriteTag(const Tags& tags, const LogMessage& message) {
   if (tags.empty()) return message.text();
+  const std::string_view text = message.textView();
   std::string out;
-  for (auto tag : tags) {
-    std::transform(tag.begin(), tag.end(), tag.begin(), [](unsigned char c) { return std::toupper(c); });
-    out += "[" + tag + "]";
+  out.reserve(text.size() + 1 + 16 * tags.size());
+  for (const auto& tag : tags) {
+    out += '[';
+    for (unsigned char c : tag) out += static_cast<char>(std::toupper(c));
+    out += ']';
   }
-  return out + " " + message.text();
+  out += ' ';
+  out += text;
+  return out;
 }
 
 void LogFileWriter::Dispose() {

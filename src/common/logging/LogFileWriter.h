@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -8,6 +9,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "src/common/logging/AbstractLogger.h"
 
@@ -49,7 +51,12 @@ class LogFileWriter {
 
  private:
   bool EnforceFileCountGuard();
-  std::string StackPart() const;
+  // Appends the stack text without the logging frames, trimmed.
+  static void AppendStackPart(std::string& out);
+  // Writes every queued entry; done by one thread at a time.
+  void WriteQueued();
+  // Writes the entries and flushes once, under the write lock; the failure, if any.
+  std::string WriteAndFlush(const std::vector<std::string>& entries);
 
   std::string baseFileName_;
   std::atomic<bool> isUsable_{false};
@@ -59,6 +66,19 @@ class LogFileWriter {
   std::string fullFilePath_;
   std::mutex writeLock_;
   bool isDisposed_ = false;
+
+  // Entries wait in a queue; whoever finds no write under way writes every waiting entry with
+  // one flush, so threads that log at once share the flush. Each Write returns once its own
+  // entry is flushed. Entries are numbered in queue order.
+  std::mutex queueLock_;
+  std::vector<std::string> queued_;  // under queueLock_
+  uint64_t lastQueued_ = 0;          // under queueLock_
+  std::vector<std::string> writing_;  // only the thread that writes touches it
+  std::atomic<bool> writeUnderWay_{false};
+  std::atomic<uint64_t> lastWritten_{0};
+  std::atomic<uint32_t> writesDone_{0};  // waited on: changes each time a writing thread is done
+  std::atomic<uint64_t> failedEntry_{0};  // the first entry of a write that failed, which reports it
+  std::string failure_;                   // under queueLock_
   std::shared_ptr<std::atomic<LogFileWriter*>> quitToken_;
 };
 

@@ -33,6 +33,8 @@ class LogMessage {
 
   bool isMissing() const { return !text_.has_value(); }
   std::string text() const { return text_.value_or("null"); }
+  // The same text without a copy, valid while the message lives.
+  std::string_view textView() const { return text_ ? std::string_view(*text_) : std::string_view("null"); }
 
  private:
   std::optional<std::string> text_;
