@@ -53,13 +53,14 @@ Tween TweenRunner::start(const Object* target, std::unique_ptr<TweenTrack> track
     free_.pop_back();
   }
   Slot& s = slots_[index];
+  s.index = index;
   s.serial = ++lastSerial;
   s.bound = target != nullptr;
   s.target = target ? target->instanceId() : ObjectId{};
   s.duration = duration;
   s.madeInFrame = engine_.timeState().frameCount;
   s.track = std::move(track);
-  order_.push_back(index);
+  order_.push_back(&s);
   ++active_;
   return Tween(index, s.serial);
 }
@@ -70,7 +71,7 @@ int TweenRunner::kill(const Object& target, bool complete) {
   // Tweens that on-complete callbacks start while this runs are not part of the kill.
   const size_t n = order_.size();
   for (size_t i = 0; i < n; ++i) {
-    Slot& s = slots_[order_[i]];
+    Slot& s = *order_[i];
     if (s.dead || !s.bound || s.target != id) continue;
     kill(s, complete);
     ++count;
@@ -95,14 +96,23 @@ void TweenRunner::finish(Slot& s, bool runComplete) {
   // Dead before on-complete runs, so the callback sees the tween as gone and cannot kill it twice.
   s.dead = true;
   --active_;
-  if (runComplete && s.onComplete) Engine::guarded(ObjectTable::get(s.target), s.onComplete);
+  if (runComplete && s.onComplete) call(s.target, s.onComplete);
+}
+
+void TweenRunner::call(ObjectId target, const std::function<void()>& callback) {
+  try {
+    callback();
+  } catch (...) {
+    // Looked up only when needed: a report names its context only while it lives anyway.
+    Engine::reportException(ObjectTable::get(target));
+  }
 }
 
 void TweenRunner::step(double deltaTime, double unscaledDeltaTime) {
   const uint64_t frame = engine_.timeState().frameCount;
   const size_t n = order_.size();
   for (size_t i = 0; i < n; ++i) {
-    Slot& s = slots_[order_[i]];
+    Slot& s = *order_[i];
     if (s.dead || s.madeInFrame == frame) continue;
     if (!targetAlive(s)) {
       finish(s, false);
@@ -110,12 +120,14 @@ void TweenRunner::step(double deltaTime, double unscaledDeltaTime) {
     }
     advance(s, s.unscaled ? unscaledDeltaTime : deltaTime);
   }
+  // Every slot in order_ is running unless some tween has finished since the last step.
+  if (active_ == order_.size()) return;
   size_t kept = 0;
-  for (uint32_t index : order_) {
-    if (slots_[index].dead)
-      release(index);
+  for (Slot* s : order_) {
+    if (s->dead)
+      release(*s);
     else
-      order_[kept++] = index;
+      order_[kept++] = s;
   }
   order_.resize(kept);
 }
@@ -152,7 +164,7 @@ void TweenRunner::advance(Slot& s, double dt) {
     applyAt(s, s.loopsDone, s.duration <= 0 ? 0 : s.elapsed);
   }
   if (s.onUpdate) {
-    Engine::guarded(ObjectTable::get(s.target), s.onUpdate);
+    call(s.target, s.onUpdate);
     // The callback may have killed the tween or destroyed its target.
     if (s.dead) return;
     if (!targetAlive(s)) {
@@ -169,9 +181,9 @@ void TweenRunner::applyAt(Slot& s, int64_t loopIndex, double elapsed) {
   s.track->apply(evaluate(s.ease, static_cast<float>(t)));
 }
 
-void TweenRunner::release(uint32_t index) {
-  slots_[index] = Slot{};
-  free_.push_back(index);
+void TweenRunner::release(Slot& s) {
+  free_.push_back(s.index);
+  s = Slot{};
 }
 
 }  // namespace platform

@@ -40,6 +40,7 @@ class TweenRunner : public EngineService {
   struct Slot {
     uint64_t serial = 0;
     ObjectId target;
+    uint32_t index = 0;  // its place in slots_
     bool bound = false;
     bool begun = false;
     bool dead = false;
@@ -65,15 +66,18 @@ class TweenRunner : public EngineService {
   void applyAt(Slot& s, int64_t loopIndex, double elapsed);
   void kill(Slot& s, bool complete);
   void finish(Slot& s, bool runComplete);
-  void release(uint32_t index);
+  // Runs a tween's callback; an escaping exception is reported with the target as its context,
+  // if the target still lives.
+  static void call(ObjectId target, const std::function<void()>& callback);
+  void release(Slot& s);
 
   Engine& engine_;
   Engine::HookId hook_ = 0;
-  // A deque, so a slot stays put while its callback makes new tweens.
+  // A deque, so a slot stays put (order_ points at it) while callbacks make new tweens.
   std::deque<Slot> slots_;
   std::vector<uint32_t> free_;
   // Running slots in the order they were made, so a later tween of one value wins.
-  std::vector<uint32_t> order_;
+  std::vector<Slot*> order_;
   size_t active_ = 0;
 };
 

@@ -147,6 +147,36 @@ TEST_F(TweenKill, ThrowingCallbacksAreReportedAndTheFrameGoesOn) {
   EXPECT_EQ(messages(LogType::EXCEPTION).size(), 13u);  // one on-complete, twelve on-updates
 }
 
+TEST_F(TweenKill, ThrowingCallbacksNameTheirTargetOnlyWhileItLives) {
+  auto& kept = object("Kept");
+  auto& gone = object("Gone");
+  moveX(kept, 1, 0.05).onUpdate([] { throw std::logic_error("kept update"); }).onComplete([] {
+    throw std::runtime_error("kept complete");
+  });
+  moveX(gone, 1, 1).onUpdate([&] {
+    destroyImmediate(&gone);
+    throw std::logic_error("gone update");
+  });
+  step(5);
+
+  struct Case {
+    std::string text;
+    const Object* context;
+    size_t count;
+  };
+  for (const Case& c :
+       {Case{"kept update", &kept, 3}, Case{"kept complete", &kept, 1}, Case{"gone update", nullptr, 1}}) {
+    size_t seen = 0;
+    for (const ConsoleEntry& e : console()) {
+      if (e.type != LogType::EXCEPTION || e.message.find(c.text) == std::string::npos) continue;
+      ++seen;
+      EXPECT_EQ(e.context.get(), c.context) << c.text;
+    }
+    EXPECT_EQ(seen, c.count) << c.text;
+  }
+  EXPECT_EQ(messages(LogType::EXCEPTION).size(), 5u);
+}
+
 TEST_F(TweenKill, CallbacksMayKillTheirOwnTween) {
   auto& o = object();
   Tween t;
