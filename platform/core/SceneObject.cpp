@@ -53,8 +53,10 @@ void SceneObject::attach(std::unique_ptr<Component> component) {
 }
 
 Component* SceneObject::getComponent(std::string_view typeName) const {
-  for (auto& c : components_)
-    if (!c->destroyed_ && simpleTypeName(typeid(*c)) == typeName) return c.get();
+  for (auto& c : components_) {
+    const Component& component = *c;
+    if (!component.destroyed_ && simpleTypeName(typeid(component)) == typeName) return c.get();
+  }
   return nullptr;
 }
 
