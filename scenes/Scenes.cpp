@@ -1,12 +1,17 @@
 #include "scenes/Scenes.h"
 
 #include "platform/core/SceneManager.h"
+#include "platform/render/Shader.h"
 #include "scenes/Game1Content.h"
 #include "scenes/MainRoadContent.h"
+#include "src/visual/VYRGrayscale.h"
 
 namespace scenes {
 
 void registerAll() {
+  // The project's shaders by the names its components ask for.
+  platform::Shader::add(VyrUtils::Visual::VYRGrayscale::SHADER_NAME, platform::ShaderEffect::GRAYSCALE,
+                        platform::Shader::EFFECT_AMOUNT);
   MainRoadContent::registerSortingLayers();
   MainRoadContent::registerTemplates();
   platform::SceneManager::registerScene(MainRoadContent::START, MainRoadContent::buildStart);

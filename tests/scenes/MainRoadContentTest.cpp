@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
+#include "platform/render/Shader.h"
 #include "platform/render/SortingLayer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/testing/EngineTest.h"
 #include "scenes/MainRoadContent.h"
 #include "scenes/Scenes.h"
 #include "src/shell/SceneInitMonitor.h"
 #include "src/video/DazezeVideoPlayerNavigator.h"
 #include "src/video/FullscreenPlayer.h"
+#include "src/visual/VYRGrayscale.h"
 
 using scenes::MainRoadContent;
 
@@ -38,4 +41,13 @@ TEST_F(MainRoadScenes, LayersRunFromDefaultToTheLoadingScreenWithTheCurtainBelow
   EXPECT_EQ(layers.front(), platform::SortingLayer::DEFAULT);
   EXPECT_EQ(layers.back(), "ui9");
   EXPECT_EQ(platform::SortingLayer::indexOf("foreground9"), static_cast<int>(layers.size()) - 2);
+}
+
+TEST_F(MainRoadScenes, TheGrayscaleSwitchFindsItsShader) {
+  auto& o = object("Picture");
+  auto& sprite = o.addComponent<platform::SpriteRenderer>();
+  auto& gray = o.addComponent<VyrUtils::Visual::VYRGrayscale>();
+  gray.Intensity(1);
+  EXPECT_EQ(sprite.material().shader()->effect(), platform::ShaderEffect::GRAYSCALE);
+  EXPECT_TRUE(messages(platform::LogType::WARNING).empty());
 }
