@@ -115,6 +115,13 @@ TEST_F(Settings, ASetterFlushesThenRaisesThenSetsItsLayer) {
   EXPECT_EQ(layer->Volume(), 0.0f);
   s.MovieVolume(0.5f);
   EXPECT_EQ(storedValue("MOVIE_VOLUME"), "0.5");
+  // Each volume setter reaches its own layer only.
+  auto manager = VyrUtils::Sound::SoundManager::getInstance();
+  s.voiceVolume(0.25f);
+  s.backgroundVolume(0.75f);
+  EXPECT_EQ(manager->getLayerByName("VOICE")->Volume(), 0.25f);
+  EXPECT_EQ(manager->getLayerByName("BACKGROUND")->Volume(), 0.75f);
+  EXPECT_EQ(layer->Volume(), 0.0f);
 }
 
 TEST_F(Settings, RangeErrorsChangeNothing) {
