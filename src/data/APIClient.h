@@ -48,18 +48,18 @@ platform::Routine APIClient::SendGetRequestRoutine(std::string method, std::func
 
   bool ok = request->result() == platform::net::WebRequestResult::SUCCESS && request->responseCode() / 100 == 2;
   if (ok) {
+    APIResponse<T> answer;
     try {
-      callback(parseAPIResponse<T>(request->text()));
-      co_return;
+      answer = parseAPIResponse<T>(request->text());
     } catch (const std::exception& e) {
       // A 2xx body that does not map still answers the caller.
       platform::Console::error(std::string("API response could not be read: ") + e.what());
-      APIResponse<T> failed;
-      failed.Status = APIStatus::ERROR;
-      failed.Message = e.what();
-      callback(std::move(failed));
-      co_return;
+      answer.Status = APIStatus::ERROR;
+      answer.Message = e.what();
     }
+    // Outside the try: a callback that throws is not called a second time.
+    callback(std::move(answer));
+    co_return;
   }
   platform::Console::error("API request failed: " + request->error());
   platform::Console::error("API response: " + request->text());

@@ -139,3 +139,19 @@ TEST_F(Api, FailedOrUnreadableAnswersStillCallBackWithAnError) {
   }
   EXPECT_EQ(http->sent().back().timeoutSeconds, 4);
 }
+
+TEST_F(Api, ACallbackThatThrowsIsStillCalledOnlyOnce) {
+  http->respond(versionUrl("p"), {200, R"({"Status":0,"Message":"ok","Data":{"Version":"1.5","URL":"u","Size":9}})", 0});
+  int calls = 0;
+  auto& host = object("host").addComponent<platform::Component>();
+  host.startRoutine(APIClient::SendGetRequestRoutine<ServerVersion>(
+      "Products/Version/p",
+      [&](APIResponse<ServerVersion>) {
+        ++calls;
+        throw std::runtime_error("caller failed");
+      },
+      3));
+  step(3);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(logged(LogType::EXCEPTION, "caller failed"));
+}
