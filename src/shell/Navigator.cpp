@@ -130,6 +130,10 @@ void Navigator::HandleFadeDone(ILoadingScreen& screen, int fState) {
     return;
   }
   screen.FadeDone().unsubscribe(this, &Navigator::HandleFadeDone);
+  completeNavigation();
+}
+
+void Navigator::completeNavigation() {
   if (currentNavParam)
     currentNavParam->type = EventType::COMPLETE;
   else
@@ -144,9 +148,10 @@ platform::Routine Navigator::WaitForConnectivityCheck() {
   if (auto* screen = loadingScreen.get()) {
     HandleFadeDone(*screen, ILoadingScreen::FADE_STATE_SHOWN);
   } else {
-    // Nothing is left to uncover, so the load goes ahead at once rather than never.
-    std::string levelName = std::exchange(_sceneToLoad, std::string());
-    platform::SceneManager::get().loadScene(levelName);
+    // Nothing is left to uncover, so the load goes ahead at once rather than never, and completes
+    // as an uncovered one does.
+    platform::SceneManager::get().loadScene(_sceneToLoad);
+    completeNavigation();
   }
 }
 

@@ -73,6 +73,8 @@ class Navigator {
   ILoadingScreen* instantiateLoadingScreen();
   ILoadingScreen* startCovering(const std::string& levelName);
   platform::Routine WaitForConnectivityCheck();
+  // Marks the load done and tells the listeners.
+  void completeNavigation();
 
   // False, with the log line saying why, when a load to `levelName` cannot start now.
   bool canStartLoad(const std::string& levelName) const;

@@ -323,6 +323,9 @@ TEST_F(NavigatorConnectivityTest, AScreenLostDuringTheWaitStillLetsTheLoadHappen
   step(3);
   EXPECT_EQ(activeScene(), "Interface");
   EXPECT_FALSE(navigator().isLoading());
+  ASSERT_NE(navigator().currentNavParam, nullptr);
+  EXPECT_EQ(navigator().currentNavParam->type, EventType::COMPLETE) << "completed as an uncovered load is";
+  EXPECT_EQ(platform::app::CrashReporter::current().metadata("LOADED_SCENE"), "Interface");
 }
 
 TEST_F(NavigatorConnectivityTest, OtherScenesDoNotWaitForTheCheck) {
