@@ -46,12 +46,15 @@ TEST_F(SaveFileCrashTest, AChildKilledAtRandomWhileFlushingAThousandTimesLeavesA
   std::mt19937 random(1013);
   const auto deadline = std::chrono::steady_clock::now() + 45s;
   int generation = 0, kills = 0, killedMidWrite = 0;
+  // The last flush a child reported done. A child killed between the two layers leaves the file one
+  // generation ahead of the preferences; that generation was never reported.
+  int confirmed = 0;
 
   for (bool finished = false; !finished;) {
     ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "after " << kills << " kills, at " << generation;
     std::mutex mutex;
     std::condition_variable changed;
-    int reported = generation;
+    int reported = confirmed;
     auto child = platform::process::Process::start(SAVE_FILE_CRASH_WRITER, {persistent.string(), preferencesFile.string()});
     ASSERT_TRUE(child);
     child->errorLine.subscribe([&](const std::string& line) {
@@ -97,6 +100,7 @@ TEST_F(SaveFileCrashTest, AChildKilledAtRandomWhileFlushingAThousandTimesLeavesA
     EXPECT_LE(std::abs(inFile - inPreference), 1) << "the layers are written one after the other";
     ASSERT_FALSE(HasFailure());
     generation = inFile;
+    confirmed = lastReported;
   }
   EXPECT_EQ(generation, 1000);
   EXPECT_GT(kills, 5);
