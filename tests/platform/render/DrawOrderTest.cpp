@@ -19,15 +19,15 @@ std::vector<std::string> names(const std::vector<Renderer*>& list) {
 
 TEST_F(DrawOrder, LayerThenOrderThenCreation) {
   SortingLayer::setLayers({"Background", "Foreground"});
-  struct Spec {
+  struct Placed {
     const char* name;
     const char* layer;
     int order;
-  } specs[] = {
+  } placed[] = {
       {"fg0", "Foreground", 0}, {"def5", "Default", 5},     {"bg9", "Background", 9},
       {"def-1", "Default", -1}, {"bg9b", "Background", 9},  {"fg-3", "Foreground", -3},
   };
-  for (auto& s : specs) {
+  for (auto& s : placed) {
     auto& r = object(s.name).addComponent<SpriteRenderer>();
     r.setSortingLayerName(s.layer);
     r.setSortingOrder(s.order);
