@@ -107,16 +107,11 @@ int main(int argc, char** argv) {
   }
 
   platform::Console::setEchoToStderr(true);
+  std::unique_ptr<platform::Backend> backend;
   try {
     // libcurl's global set-up is not safe once other threads run, and the first request may come
     // from a worker.
     platform::net::ensureCurlGlobalInit();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "workbook: %s\n", e.what());
-    return 1;
-  }
-  std::unique_ptr<platform::Backend> backend;
-  try {
     platform::sdl::SdlOptions window;
     window.fullscreen = options.fullscreen;
     backend = platform::makeBackend(options.headless ? "headless" : "sdl", window);

@@ -110,6 +110,16 @@ class Engine {
       reportException(context);
     }
   }
+  // The same for a context known by id, looked up only when something is thrown: the id is all a
+  // hot caller keeps, and a report names its context only while it lives anyway.
+  template <class Fn>
+  static void guarded(ObjectId context, Fn&& fn) {
+    try {
+      fn();
+    } catch (...) {
+      reportException(ObjectTable::get(context));
+    }
+  }
   static void reportException(const Object* context);
 
   // Delayed calls (see Component::invoke).

@@ -96,16 +96,7 @@ void TweenRunner::finish(Slot& s, bool runComplete) {
   // Dead before on-complete runs, so the callback sees the tween as gone and cannot kill it twice.
   s.dead = true;
   --active_;
-  if (runComplete && s.onComplete) call(s.target, s.onComplete);
-}
-
-void TweenRunner::call(ObjectId target, const std::function<void()>& callback) {
-  try {
-    callback();
-  } catch (...) {
-    // Looked up only when needed: a report names its context only while it lives anyway.
-    Engine::reportException(ObjectTable::get(target));
-  }
+  if (runComplete && s.onComplete) Engine::guarded(s.target, s.onComplete);
 }
 
 void TweenRunner::step(double deltaTime, double unscaledDeltaTime) {
@@ -164,7 +155,7 @@ void TweenRunner::advance(Slot& s, double dt) {
     applyAt(s, s.loopsDone, s.duration <= 0 ? 0 : s.elapsed);
   }
   if (s.onUpdate) {
-    call(s.target, s.onUpdate);
+    Engine::guarded(s.target, s.onUpdate);
     // The callback may have killed the tween or destroyed its target.
     if (s.dead) return;
     if (!targetAlive(s)) {

@@ -66,9 +66,6 @@ class TweenRunner : public EngineService {
   void applyAt(Slot& s, int64_t loopIndex, double elapsed);
   void kill(Slot& s, bool complete);
   void finish(Slot& s, bool runComplete);
-  // Runs a tween's callback; an escaping exception is reported with the target as its context,
-  // if the target still lives.
-  static void call(ObjectId target, const std::function<void()>& callback);
   void release(Slot& s);
 
   Engine& engine_;

@@ -182,6 +182,22 @@ class RoundGameTest : public GameSceneTest {
     return copies;
   }
 
+  // Steps until taps are open again after a good answer: when the stars were done and when taps
+  // reopened, unset if that did not happen within four seconds. `eachFrame` runs before each step.
+  struct Reopening {
+    std::optional<double> starsDone, open;
+  };
+  Reopening stepUntilTapsReopen(QuizGame& game, const std::function<void(int frame)>& eachFrame = {}) {
+    Reopening r;
+    for (int frame = 0; frame < 240 && !r.open; ++frame) {
+      if (eachFrame) eachFrame(frame);
+      step();
+      if (!r.starsDone && game.asked == 1) r.starsDone = platform::Time::time();
+      if (game.canClick) r.open = platform::Time::time();
+    }
+    return r;
+  }
+
   std::vector<int> deaths;
   bool badPlayingAtEnd = false;
   bool endLoggedBeforeDeath = false;
@@ -204,14 +220,10 @@ TEST_F(RoundGameTest, AGoodAnswerHoldsTapsThroughStarsAndCurtainAndTheNextQuesti
   EXPECT_EQ(plays("good"), 1u);
 
   const Ref<SceneObject> firstPiece = game.piece;
-  std::optional<double> starsDone, open;
-  for (int frame = 0; frame < 240 && !open; ++frame) {
-    // Every tap until the curtain has cleared must be ignored.
+  // Every tap until the curtain has cleared must be ignored.
+  const auto [starsDone, open] = stepUntilTapsReopen(game, [&](int frame) {
     if (frame % 6 == 0) tap(game, OTHER_WRONG);
-    step();
-    if (!starsDone && game.asked == 1) starsDone = platform::Time::time();
-    if (game.canClick) open = platform::Time::time();
-  }
+  });
   ASSERT_TRUE(starsDone && open);
   EXPECT_EQ(heartsShown(game), 3);
   EXPECT_EQ(plays("bad"), 0u);
@@ -337,12 +349,7 @@ TEST_F(RoundGameTest, EveryWayOfSettingUpGivesAPlayableFirstQuestionAtOnce) {
     EXPECT_FALSE(game.canClick) << "the first tap counts";
     step();
     EXPECT_EQ(plays("q0"), spoken + 1) << "the first question is spoken";
-    std::optional<double> starsDone, open;
-    for (int frame = 0; frame < 240 && !open; ++frame) {
-      step();
-      if (!starsDone && game.asked == 1) starsDone = platform::Time::time();
-      if (game.canClick) open = platform::Time::time();
-    }
+    const auto [starsDone, open] = stepUntilTapsReopen(game);
     ASSERT_TRUE(starsDone && open);
     EXPECT_NEAR(*open - *starsDone, c.reopensAfterStars, 2 * FRAME_STEP);
     EXPECT_EQ(game.layouts.size(), 2u);

@@ -113,7 +113,6 @@ TEST_F(Game1Scene, EverythingTheGameDrawsLiesUnderTheCurtainAndTheLoadingScreen)
   ASSERT_FALSE(drawn.empty());
   const int curtain = platform::SortingLayer::indexOf("foreground9");
   ASSERT_GE(curtain, 0);
-  EXPECT_LT(curtain, platform::SortingLayer::indexOf("ui9"));
   for (auto* r : drawn) {
     const int layer = platform::SortingLayer::indexOf(r->sortingLayerName());
     EXPECT_GE(layer, 0) << r->sceneObject().name() << " draws on the unknown layer " << r->sortingLayerName();

@@ -11,6 +11,9 @@ namespace VyrUtils::Common::Logging {
 
 using Tags = std::vector<std::string>;
 
+// "[TAG1][TAG2] text", or the text alone without tags; the file form writes the tags in capitals.
+std::string TaggedText(const Tags& tags, const LogMessage& message, bool upperCaseTags);
+
 // A destination of log messages. The virtual forms take a tag list; the single-tag forms wrap
 // their tag in a list.
 class AbstractLogger {

@@ -246,20 +246,7 @@ std::string LogFileWriter::WriteAndFlush(const std::vector<std::string>& entries
 
 void LogFileWriter::Write(const Tags& tags, const LogMessage& message) { Write(WriteTag(tags, message)); }
 
-std::string LogFileWriter::WriteTag(const Tags& tags, const LogMessage& message) {
-  if (tags.empty()) return message.text();
-  const std::string_view text = message.textView();
-  std::string out;
-  out.reserve(text.size() + 1 + 16 * tags.size());
-  for (const auto& tag : tags) {
-    out += '[';
-    for (unsigned char c : tag) out += static_cast<char>(std::toupper(c));
-    out += ']';
-  }
-  out += ' ';
-  out += text;
-  return out;
-}
+std::string LogFileWriter::WriteTag(const Tags& tags, const LogMessage& message) { return TaggedText(tags, message, true); }
 
 void LogFileWriter::Dispose() {
   std::lock_guard lock(writeLock_);

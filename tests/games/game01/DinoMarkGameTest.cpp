@@ -13,15 +13,13 @@
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/testing/EngineTest.h"
 #include "platform/testing/input/ScriptedInput.h"
 #include "scenes/Game1Content.h"
 #include "scenes/Scenes.h"
 #include "src/shell/NavigationEventSystem.h"
-#include "src/shell/Navigator.h"
-#include "tests/gamekit/GameSceneTest.h"
 #include "src/video/MovieConfig.h"
 #include "src/visual/FadeScreen.h"
+#include "tests/gamekit/GameSceneTest.h"
 
 using Games::Game1::DinoMarkGame;
 using platform::LogType;
@@ -34,21 +32,20 @@ using VyrUtils::Visual::FadeScreen::FadeState;
 
 namespace {
 
-class Game1 : public platform::testing::EngineTest {
+class Game1 : public GameSceneTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    GameSceneTest::SetUp();
     platform::AudioClip::setResourcesPath(std::filesystem::path(WORKBOOK_ASSETS_DIR) / "Resources");
     scenes::registerAll();
     // The game's end asks for the movie scene; the load stays pending so the test can look at
     // the game as it ended.
-    platform::Templates::registerTemplate("HoldingScreen", [](SceneObject& root) { root.addComponent<HoldingScreen>(); });
-    shell::Navigator::getInstance().setLoadingScreenTemplate<HoldingScreen>(platform::Template{"HoldingScreen"});
+    holdLoads();
     input = std::make_unique<platform::testing::ScriptedInput>(engine());
   }
   void TearDown() override {
     input.reset();
-    EngineTest::TearDown();
+    GameSceneTest::TearDown();
   }
 
   // The scene as the app builds it, with `edit` applied to the game before it starts.

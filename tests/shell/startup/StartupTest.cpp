@@ -1,13 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <functional>
 
 #include "platform/app/QualitySettings.h"
 #include "platform/app/Screen.h"
 #include "platform/net/BlockingClient.h"
 #include "platform/render/Resources.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/render/SortingLayer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/testing/app/AppFakes.h"
 #include "platform/testing/net/ScriptedHttp.h"
 #include "platform/testing/storage/StorageTest.h"
@@ -19,14 +20,14 @@
 #include "src/data/SaveDataManager.h"
 #include "src/shell/LoadingScreen.h"
 #include "src/shell/Navigator.h"
-#include "src/shell/startup/GlobalInit.h"
-#include "src/video/FullscreenPlayer.h"
-#include "src/video/MovieConfig.h"
 #include "src/shell/config/ProductConfig.h"
+#include "src/shell/startup/GlobalInit.h"
 #include "src/shell/startup/ServicesInit.h"
 #include "src/shell/startup/VersionDisplayUtility.h"
 #include "src/sound/SoundLayer.h"
 #include "src/sound/SoundManager.h"
+#include "src/video/FullscreenPlayer.h"
+#include "src/video/MovieConfig.h"
 
 using platform::LogType;
 using shell::ProductConfig;
@@ -149,7 +150,7 @@ TEST_F(Startup, TheVersionCaptionSitsInItsCorner) {
 }
 
 namespace {
-// Answers no probe, so the check stays CHECKING while the test looks.
+// Every probe fails at once, as with no network, so no test waits on a real host.
 struct SilentProbes : platform::net::BlockingTransport {
   platform::net::HttpResponse get(const std::string&, std::chrono::milliseconds, const std::string&) override {
     platform::net::HttpResponse r;
@@ -177,6 +178,11 @@ class StartupRoad : public Startup {
     data::HTTPConnectivityTester::JoinProbeThreads();
     Startup::TearDown();
   }
+  // Values stored by an earlier run, read back from the file when start-up installs the settings.
+  static void storedBefore(const std::function<void(data::SaveDataManager&)>& store) {
+    store(data::SaveDataManager::getInstance());
+    data::SaveDataManager::resetInstance();
+  }
   shell::GlobalInit& start() {
     platform::Engine::BuildScope build(engine());
     auto& init = object("GlobalInit").addComponent<shell::GlobalInit>();
@@ -188,15 +194,12 @@ class StartupRoad : public Startup {
 
 TEST_F(StartupRoad, GlobalInitInstallsTheSettingsAndOpensTheLogo) {
   platform::app::QualitySettings::current().setLevels({"Low", "Medium", "High"}, 2);
-  {
-    // A stored quality and volumes, as a later run finds them.
-    auto& saved = data::SaveDataManager::getInstance();
+  storedBefore([](data::SaveDataManager& saved) {
     saved.QualityLevel(0);
     saved.sfxVolume(0.3f);
     saved.voiceVolume(0.6f);
     saved.backgroundVolume(0.2f);
-    data::SaveDataManager::resetInstance();
-  }
+  });
   video::FullscreenPlayer::isDebug = true;
   start();
   step(4);
@@ -223,11 +226,7 @@ TEST_F(StartupRoad, GlobalInitInstallsTheSettingsAndOpensTheLogo) {
 }
 
 TEST_F(StartupRoad, WithMoviesStoredOfflineNoConnectivityCheckStarts) {
-  {
-    auto& saved = data::SaveDataManager::getInstance();
-    saved.OfflineVideoStorage(true);
-    data::SaveDataManager::resetInstance();
-  }
+  storedBefore([](data::SaveDataManager& saved) { saved.OfflineVideoStorage(true); });
   start();
   step(4);
   EXPECT_EQ(data::ConnectivityChecker::Status(), data::ConnectivityStatus::NOT_CHECKED);
