@@ -1,8 +1,9 @@
 // One whole order of N values from a randomizer that does not refill, as a game draws its
 // questions: the last draws of an order find few values left and pick among them directly.
+#include "src/gamekit/Randomizer.h"
+
 #include <benchmark/benchmark.h>
 
-#include "src/gamekit/Randomizer.h"
 #include "src/gamekit/SemiRandom.h"
 
 namespace {

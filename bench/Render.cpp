@@ -28,7 +28,8 @@ static void BM_RenderSprites(benchmark::State& state) {
   cam.addComponent<Camera>();
 
   std::shared_ptr<Sprite> sprites[] = {PlaceholderSprites::circle(64), PlaceholderSprites::star(96),
-                                       PlaceholderSprites::roundedRectangle(128, 96, 16), PlaceholderSprites::heart(80)};
+                                       PlaceholderSprites::roundedRectangle(128, 96, 16),
+                                       PlaceholderSprites::heart(80)};
   const char* layers[] = {"Default", "Back", "Middle", "Front"};
   std::mt19937 random(7);
   std::uniform_real_distribution<float> x(-8.9f, 8.9f), y(-5, 5), unit(0, 1);

@@ -1,7 +1,8 @@
 // The cost of a settings-sized save file (14 members): its text, reading it back, the cipher, and a
 // whole flush through the file layer (atomic replace with fsync) and the preferences layer.
-#include <benchmark/benchmark.h>
+#include "src/data/SaveFile.h"
 
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,7 +13,6 @@
 #include "platform/storage/MemoryPreferencesStore.h"
 #include "platform/storage/Preferences.h"
 #include "src/data/Crypto.h"
-#include "src/data/SaveFile.h"
 #include "src/data/SaveFileFormat.h"
 
 namespace fs = std::filesystem;
@@ -22,10 +22,13 @@ namespace {
 
 ordered_json settings() {
   ordered_json document = ordered_json::object();
-  const char* keys[] = {"RESOLUTION",      "BACKGROUND_VOLUME", "SFX_VOLUME",    "VOICE_VOLUME",
-                        "MOVIE_VOLUME",    "QUALITY",           "PLAYED_INTRO",  "GGS_ASK_STATE",
-                        "GGS_AUTO_LOGIN",  "VERSION",           "PROMPT_FOR_UPDATE", "ACCEPTED_PRIVACY_POLICY",
-                        "OFFLINE_VIDEO",   "MOBILE_VIDEO_PLAYBACK_MODE"};
+  const char* keys[] = {"RESOLUTION",        "BACKGROUND_VOLUME",
+                        "SFX_VOLUME",        "VOICE_VOLUME",
+                        "MOVIE_VOLUME",      "QUALITY",
+                        "PLAYED_INTRO",      "GGS_ASK_STATE",
+                        "GGS_AUTO_LOGIN",    "VERSION",
+                        "PROMPT_FOR_UPDATE", "ACCEPTED_PRIVACY_POLICY",
+                        "OFFLINE_VIDEO",     "MOBILE_VIDEO_PLAYBACK_MODE"};
   for (const char* key : keys) document[key] = "0.126";
   document["RESOLUTION"] = "1920x1080";
   return document;

@@ -1,7 +1,6 @@
 // One volume change end to end (the document encrypted, written to the file and to the preferences
 // store, both atomically) beside the physical floor: one write and fsync of a file the same size.
 #include <benchmark/benchmark.h>
-
 #include <fcntl.h>
 #include <unistd.h>
 

@@ -1,13 +1,12 @@
 // Cost of SoundManager::Play on a full kept list: reusing an idle source among the kept ones,
 // and the sweep that every play runs once the list has reached its threshold.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Console.h"
@@ -35,7 +34,8 @@ struct Setup {
   std::vector<std::shared_ptr<AudibleSound>> sounds;
 
   explicit Setup(int kept) {
-    static const auto folder = std::filesystem::temp_directory_path() / ("workbook-bench-sound-" + std::to_string(::getpid()));
+    static const auto folder =
+        std::filesystem::temp_directory_path() / ("workbook-bench-sound-" + std::to_string(::getpid()));
     platform::storage::Folders::setPersistentDataPath(folder);
     platform::Console::setEchoToStderr(false);
     SoundManager::reset();
@@ -65,8 +65,8 @@ void playReusing(benchmark::State& state) {
   }
   if (setup.manager->getAudibleSounds().size() != KEPT) state.SkipWithError("reuse made new sounds");
   state.SetItemsProcessed(state.iterations() * KEPT);
-  state.counters["ns_per_play"] =
-      benchmark::Counter(static_cast<double>(state.iterations() * KEPT), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_play"] = benchmark::Counter(static_cast<double>(state.iterations() * KEPT),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(playReusing)->Name("BM_PlayReusingAmong199Kept")->Unit(benchmark::kMicrosecond);
 

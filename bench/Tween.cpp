@@ -17,7 +17,9 @@ namespace {
 constexpr int COUNT = 10000;
 constexpr double FRAME = 1.0 / 60.0;
 
-std::unique_ptr<Engine> makeEngine() { return std::make_unique<Engine>(std::make_unique<headless::HeadlessBackend>(FRAME)); }
+std::unique_ptr<Engine> makeEngine() {
+  return std::make_unique<Engine>(std::make_unique<headless::HeadlessBackend>(FRAME));
+}
 
 // Endless yoyo loops, so the set of running tweens stays the same for the whole run.
 template <class Start>

@@ -37,12 +37,9 @@ const std::array<Kind, Game1Content::KINDS> KINDS{{
 
 std::shared_ptr<platform::Sprite> markSprite(int kind, Color color) {
   switch (kind) {
-    case 0:
-      return PlaceholderSprites::circle(70, color);
-    case 1:
-      return PlaceholderSprites::triangle(80, 70, color);
-    default:
-      return PlaceholderSprites::star(80, color);
+    case 0: return PlaceholderSprites::circle(70, color);
+    case 1: return PlaceholderSprites::triangle(80, 70, color);
+    default: return PlaceholderSprites::star(80, color);
   }
 }
 
@@ -142,16 +139,15 @@ Game1Content Game1Content::build() {
   // Four columns of three to the right of the dinosaur, wide enough apart that marks never touch.
   for (int row = 0; row < 3; ++row)
     for (int column = 0; column < 4; ++column)
-      content.markPositions.push_back(
-          {-0.9f + 2.1f * static_cast<float>(column) + (row % 2 == 0 ? 0.f : 0.6f), 3.2f - 1.9f * static_cast<float>(row), 0});
+      content.markPositions.push_back({-0.9f + 2.1f * static_cast<float>(column) + (row % 2 == 0 ? 0.f : 0.6f),
+                                       3.2f - 1.9f * static_cast<float>(row), 0});
 
   for (int number = FIRST_BUTTON; number <= LAST_BUTTON; ++number) {
     auto& button = SceneObject::create("Button" + std::to_string(number));
     button.transform().setLocalPosition({-7.65f + 1.7f * static_cast<float>(number - FIRST_BUTTON), -4.2f, 0});
     sprite(button, PlaceholderSprites::roundedRectangle(140, 140, 30, Color{1, 1, 1, 1}), 10);
     button.addComponent<platform::BoxCollider2D>();
-    part("Digits", button, {0, 0, 0}, PlaceholderSprites::text(std::to_string(number), 80, {0.2f, 0.2f, 0.4f, 1}),
-         11);
+    part("Digits", button, {0, 0, 0}, PlaceholderSprites::text(std::to_string(number), 80, {0.2f, 0.2f, 0.4f, 1}), 11);
     content.buttons.push_back(&button);
   }
 

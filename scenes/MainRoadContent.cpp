@@ -157,8 +157,10 @@ void MainRoadContent::buildVideoPlayer() {
   player.stopButton = &control<platform::Button>(frame, "Stop", {140, 20, 50, 50}, light);
   player.seekBar = &control<platform::Slider>(frame, "SeekBar", {220, 35, 820, 20}, light);
   player.volumeSlider = &control<platform::Slider>(frame, "Volume", {1080, 35, 160, 20}, light);
-  player.continueButton = &control<platform::Button>(canvasObject, "Continue", {500, 320, 120, 60}, {0.3f, 0.7f, 0.4f, 1});
-  player.restartButton = &control<platform::Button>(canvasObject, "Restart", {660, 320, 120, 60}, {0.9f, 0.6f, 0.2f, 1});
+  player.continueButton =
+      &control<platform::Button>(canvasObject, "Continue", {500, 320, 120, 60}, {0.3f, 0.7f, 0.4f, 1});
+  player.restartButton =
+      &control<platform::Button>(canvasObject, "Restart", {660, 320, 120, 60}, {0.9f, 0.6f, 0.2f, 1});
   player.backButton = &spriteButton("Back", {-8.2f, 4.2f, 0}, {0.9f, 0.3f, 0.3f, 1});
   player.skipButton = &spriteButton("Skip", {8.2f, 4.2f, 0}, {0.3f, 0.5f, 0.9f, 1});
   player.SceneInitMonitor = &monitor;

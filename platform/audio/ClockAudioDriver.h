@@ -21,8 +21,8 @@ struct PlayedSound {
   std::string clip;
   double start = 0;  // engine time (unscaled seconds)
   double end = STILL_PLAYING;
-  double from = 0;    // clip time at `start`
-  float volume = 0;   // effective volume, mixer groups included
+  double from = 0;   // clip time at `start`
+  float volume = 0;  // effective volume, mixer groups included
   bool looping = false;
 
   bool playing() const { return end == STILL_PLAYING; }

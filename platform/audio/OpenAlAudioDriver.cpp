@@ -28,8 +28,8 @@ std::unique_ptr<OpenAlAudioDriver> OpenAlAudioDriver::openLoopback(int frequency
     throw std::runtime_error("This OpenAL has no loopback devices");
   ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
   if (!device) throw std::runtime_error("Cannot open an OpenAL loopback device");
-  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-                               ALC_FREQUENCY, frequency, 0};
+  const ALCint attributes[] = {
+      ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_FREQUENCY, frequency, 0};
   ALCcontext* context = alcCreateContext(device, attributes);
   if (!context) {
     alcCloseDevice(device);

@@ -62,7 +62,8 @@ std::string load(State& s) {
   std::stringstream text;
   text << in.rdbuf();
   auto parsed = json::parseLenient(text.str());
-  if (!parsed || !parsed->is_object()) return "Configuration file " + file.string() + " is not a JSON object; using the defaults";
+  if (!parsed || !parsed->is_object())
+    return "Configuration file " + file.string() + " is not a JSON object; using the defaults";
   flatten(*parsed, "", s.values);
   return {};
 }
@@ -109,8 +110,8 @@ std::string Config::environmentName(std::string_view key) {
   char previous = 0;
   for (char c : key) {
     auto u = static_cast<unsigned char>(c);
-    if (std::isupper(u) && (std::islower(static_cast<unsigned char>(previous)) ||
-                            std::isdigit(static_cast<unsigned char>(previous))))
+    if (std::isupper(u) &&
+        (std::islower(static_cast<unsigned char>(previous)) || std::isdigit(static_cast<unsigned char>(previous))))
       out.push_back('_');
     out.push_back(std::isalnum(u) ? static_cast<char>(std::toupper(u)) : '_');
     previous = c;

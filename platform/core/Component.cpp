@@ -25,7 +25,9 @@ void Component::setEnabled(bool enabled) {
   }
 }
 
-RoutineHandle Component::startRoutine(Routine routine) { return owner_->engine_.routines().start(*this, std::move(routine)); }
+RoutineHandle Component::startRoutine(Routine routine) {
+  return owner_->engine_.routines().start(*this, std::move(routine));
+}
 
 void Component::stopRoutine(const RoutineHandle& handle) { owner_->engine_.routines().stop(handle); }
 

@@ -39,8 +39,7 @@ class Console {
                     std::string stackTrace = {});
 
   // A callback that never reads the stack text says so, which spares every entry the unwinding.
-  static ConsoleCallbackId addCallback(std::function<void(const ConsoleEntry&)> callback,
-                                       bool wantsStackTrace = true);
+  static ConsoleCallbackId addCallback(std::function<void(const ConsoleEntry&)> callback, bool wantsStackTrace = true);
   static void removeCallback(ConsoleCallbackId id);
 
   // The app echoes every entry to standard error; tests keep it quiet.

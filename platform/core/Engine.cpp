@@ -110,8 +110,7 @@ void Engine::runFixedSteps() {
     fixedAccumulator_ -= time_.fixedDeltaTime;
     time_.fixedTime += time_.fixedDeltaTime;
     time_.inFixedStep = true;
-    runUpdateList(fixedUpdaters_, &Component::fixedUpdateSlot_, &Component::wantsFixedUpdate_,
-                  &Component::fixedUpdate);
+    runUpdateList(fixedUpdaters_, &Component::fixedUpdateSlot_, &Component::wantsFixedUpdate_, &Component::fixedUpdate);
     runHooks(FramePhase::FIXED_STEP);
     time_.inFixedStep = false;
   }

@@ -157,7 +157,8 @@ class Engine {
   void advanceTime();
   void runFixedSteps();
   void runStarts();
-  void runUpdateList(std::vector<Component*>& list, int Component::*slot, bool Component::*wants, void (Component::*hook)());
+  void runUpdateList(std::vector<Component*>& list, int Component::*slot, bool Component::*wants,
+                     void (Component::*hook)());
   void runInvokes();
   void runDeferredDestroys();
   void freeGraveyard();

@@ -28,20 +28,17 @@ class Event {
   SubscriptionId subscribe(Handler handler) { return add(std::move(handler), nullptr, {}); }
 
   // Dropped once `owner` is destroyed; scene components listening to longer-lived publishers use this.
-  SubscriptionId subscribe(const Object* owner, Handler handler) {
-    return add(std::move(handler), owner, {});
-  }
+  SubscriptionId subscribe(const Object* owner, Handler handler) { return add(std::move(handler), owner, {}); }
 
   // Member-function subscriptions compare equal by (instance, method), so the same pair can be
   // removed again without keeping the id.
   template <class C, class M>
-    requires std::is_member_function_pointer_v<M>
-  SubscriptionId subscribe(C* instance, M method) {
+  requires std::is_member_function_pointer_v<M> SubscriptionId subscribe(C* instance, M method) {
     return add([instance, method](Args... args) { (instance->*method)(args...); }, asOwner(instance),
                keyOf(instance, method));
   }
   template <class C, class M>
-    requires std::is_member_function_pointer_v<M>
+  requires std::is_member_function_pointer_v<M>
   bool unsubscribe(C* instance, M method) {
     return removeLast([key = keyOf(instance, method)](const Entry& e) { return e.key == key; });
   }
@@ -120,8 +117,8 @@ class Event {
     for (const auto& e : *entries_)
       if (e.alive()) next->push_back(e);
     SubscriptionId id = ++lastId_;
-    next->push_back(Entry{id, std::move(handler), owner != nullptr, owner ? owner->instanceId() : ObjectId{},
-                          std::move(key)});
+    next->push_back(
+        Entry{id, std::move(handler), owner != nullptr, owner ? owner->instanceId() : ObjectId{}, std::move(key)});
     entries_ = std::move(next);
     return id;
   }

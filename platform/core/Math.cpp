@@ -80,8 +80,8 @@ Vec3 Mat4::multiplyVector(Vec3 v) const {
 Mat4 Mat4::inverse() const {
   // Affine inverse: invert the 3x3 part, then the translation.
   const float* a = m;
-  float det = a[0] * (a[5] * a[10] - a[9] * a[6]) - a[4] * (a[1] * a[10] - a[9] * a[2]) +
-              a[8] * (a[1] * a[6] - a[5] * a[2]);
+  float det =
+      a[0] * (a[5] * a[10] - a[9] * a[6]) - a[4] * (a[1] * a[10] - a[9] * a[2]) + a[8] * (a[1] * a[6] - a[5] * a[2]);
   Mat4 out;
   if (std::fabs(det) < 1e-12f) {
     // A zero scale has no inverse; keep positions finite rather than NaN.

@@ -82,8 +82,7 @@ class Ref {
   }
   Ref(T& r) : Ref(&r) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : Ref(other.get()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
   T* get() const { return ObjectTable::isLive(id_) ? ptr_ : nullptr; }
   T* operator->() const { return checked(); }

@@ -22,7 +22,9 @@ class RoutineHandle {
   bool isRunning() const;
   explicit operator bool() const { return isRunning(); }
   const std::weak_ptr<RoutineState>& state() const { return state_; }
-  bool operator==(const RoutineHandle& o) const { return !state_.owner_before(o.state_) && !o.state_.owner_before(state_); }
+  bool operator==(const RoutineHandle& o) const {
+    return !state_.owner_before(o.state_) && !o.state_.owner_before(state_);
+  }
 
  private:
   std::weak_ptr<RoutineState> state_;
@@ -112,8 +114,7 @@ class Routine {
       return {};
     }
     template <class Op>
-      requires std::is_base_of_v<AsyncOperation, Op>
-    std::suspend_always yield_value(std::shared_ptr<Op> op) {
+    requires std::is_base_of_v<AsyncOperation, Op> std::suspend_always yield_value(std::shared_ptr<Op> op) {
       current = waitFor(std::move(op));
       return {};
     }

@@ -13,9 +13,9 @@ RoutineScheduler::~RoutineScheduler() { stopEverything(); }
 
 RoutineHandle RoutineScheduler::start(Component& host, Routine routine) {
   if (!host.sceneObject().activeInHierarchy()) {
-    Console::error("Coroutine couldn't be started because the the game object '" + host.sceneObject().name() +
-                       "' is inactive!",
-                   &host);
+    Console::error(
+        "Coroutine couldn't be started because the the game object '" + host.sceneObject().name() + "' is inactive!",
+        &host);
     return {};
   }
   auto state = std::make_shared<RoutineState>();

@@ -25,9 +25,7 @@ SceneObject* SceneObject::find(std::string_view name) {
   return found;
 }
 
-SceneObject* SceneObject::parent() const {
-  return transform_.parent() ? &transform_.parent()->sceneObject() : nullptr;
-}
+SceneObject* SceneObject::parent() const { return transform_.parent() ? &transform_.parent()->sceneObject() : nullptr; }
 
 bool SceneObject::activeInHierarchy() const {
   for (const SceneObject* o = this; o; o = o->parent())

@@ -1,15 +1,15 @@
 #include "platform/core/StackTrace.h"
 
 #include <dlfcn.h>
-#include <pthread.h>
 #include <execinfo.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <utility>
 #include <mutex>
 #include <shared_mutex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/TypeName.h"
@@ -119,7 +119,8 @@ std::string StackTrace::formatFrame(const std::string& demangled) {
   // Drop the parameter list (the last balanced parenthesis group) and any trailing qualifiers.
   int depth = 0;
   for (size_t i = s.size(); i-- > 0;) {
-    if (s[i] == ')') ++depth;
+    if (s[i] == ')')
+      ++depth;
     else if (s[i] == '(' && depth > 0 && --depth == 0) {
       s.resize(i);
       break;
@@ -130,9 +131,12 @@ std::string StackTrace::formatFrame(const std::string& demangled) {
   int angle = 0;
   size_t nameStart = 0;
   for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '<') ++angle;
-    else if (s[i] == '>') --angle;
-    else if (s[i] == ' ' && angle == 0) nameStart = i + 1;
+    if (s[i] == '<')
+      ++angle;
+    else if (s[i] == '>')
+      --angle;
+    else if (s[i] == ' ' && angle == 0)
+      nameStart = i + 1;
   }
   s = s.substr(nameStart);
   // Template arguments stay; only qualifier separators become dots.

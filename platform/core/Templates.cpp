@@ -17,7 +17,8 @@ void Templates::registerTemplate(const std::string& name, Builder builder) { reg
 
 bool Templates::isRegistered(const std::string& name) { return registry().count(name) > 0; }
 
-static const Templates::Builder& builderOf(const std::map<std::string, Templates::Builder>& r, const std::string& name) {
+static const Templates::Builder& builderOf(const std::map<std::string, Templates::Builder>& r,
+                                           const std::string& name) {
   auto it = r.find(name);
   if (it == r.end()) throw std::invalid_argument("No template named '" + name + "'");
   return it->second;
@@ -83,7 +84,9 @@ Component& Templates::instantiateComponent(const Component& prototype, std::opti
   return *copies[index];
 }
 
-SceneObject& instantiate(const Template& t, SceneObject* parent) { return Templates::get().instantiate(t.name, parent); }
+SceneObject& instantiate(const Template& t, SceneObject* parent) {
+  return Templates::get().instantiate(t.name, parent);
+}
 
 SceneObject& instantiate(const Template& t, Vec3 position, Quat rotation, SceneObject* parent) {
   return Templates::get().instantiate(t.name, position, rotation, parent);

@@ -45,9 +45,10 @@ class Templates {
 
   // The same-type component of a fresh copy of the template that `prototypeComponent` belongs to.
   template <class T>
-    requires std::is_base_of_v<Component, T>
-  T& instantiate(const T& prototypeComponent, std::optional<Vec3> position = {}, std::optional<Quat> rotation = {},
-                 SceneObject* parent = nullptr) {
+  requires std::is_base_of_v<Component, T> T& instantiate(const T& prototypeComponent,
+                                                          std::optional<Vec3> position = {},
+                                                          std::optional<Quat> rotation = {},
+                                                          SceneObject* parent = nullptr) {
     Component& c = instantiateComponent(prototypeComponent, position, rotation, parent);
     return dynamic_cast<T&>(c);
   }
@@ -68,13 +69,12 @@ class Templates {
 SceneObject& instantiate(const Template& t, SceneObject* parent = nullptr);
 SceneObject& instantiate(const Template& t, Vec3 position, Quat rotation, SceneObject* parent = nullptr);
 template <class T>
-  requires std::is_base_of_v<Component, T>
-T& instantiate(const T& prototypeComponent, Vec3 position, Quat rotation, SceneObject* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T& instantiate(const T& prototypeComponent, Vec3 position, Quat rotation,
+                                                        SceneObject* parent = nullptr) {
   return Templates::get().instantiate(prototypeComponent, position, rotation, parent);
 }
 template <class T>
-  requires std::is_base_of_v<Component, T>
-T& instantiate(const T& prototypeComponent, SceneObject* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T& instantiate(const T& prototypeComponent, SceneObject* parent = nullptr) {
   return Templates::get().instantiate(prototypeComponent, std::nullopt, std::nullopt, parent);
 }
 

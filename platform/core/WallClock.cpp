@@ -40,8 +40,8 @@ LocalTime WallClock::toLocal(std::chrono::system_clock::time_point t) {
     cachedSecs = secs;
   }
   auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count() % 1000;
-  return {cached.tm_year + 1900, cached.tm_mon + 1, cached.tm_mday, cached.tm_hour, cached.tm_min, cached.tm_sec,
-          static_cast<int>(ms)};
+  return {cached.tm_year + 1900, cached.tm_mon + 1, cached.tm_mday,      cached.tm_hour,
+          cached.tm_min,         cached.tm_sec,     static_cast<int>(ms)};
 }
 
 LocalTime WallClock::localNow() {
@@ -63,14 +63,22 @@ std::string formatLocalTime(const LocalTime& t, const std::string& pattern) {
   out.reserve(pattern.size() + 4);
   for (size_t i = 0; i < pattern.size();) {
     auto at = [&](const char* token, size_t n) { return pattern.compare(i, n, token) == 0; };
-    if (at("yyyy", 4)) appendDigits(out, t.year, 4), i += 4;
-    else if (at("fff", 3)) appendDigits(out, t.millisecond, 3), i += 3;
-    else if (at("dd", 2)) appendDigits(out, t.day, 2), i += 2;
-    else if (at("MM", 2)) appendDigits(out, t.month, 2), i += 2;
-    else if (at("HH", 2)) appendDigits(out, t.hour, 2), i += 2;
-    else if (at("mm", 2)) appendDigits(out, t.minute, 2), i += 2;
-    else if (at("ss", 2)) appendDigits(out, t.second, 2), i += 2;
-    else out += pattern[i++];
+    if (at("yyyy", 4))
+      appendDigits(out, t.year, 4), i += 4;
+    else if (at("fff", 3))
+      appendDigits(out, t.millisecond, 3), i += 3;
+    else if (at("dd", 2))
+      appendDigits(out, t.day, 2), i += 2;
+    else if (at("MM", 2))
+      appendDigits(out, t.month, 2), i += 2;
+    else if (at("HH", 2))
+      appendDigits(out, t.hour, 2), i += 2;
+    else if (at("mm", 2))
+      appendDigits(out, t.minute, 2), i += 2;
+    else if (at("ss", 2))
+      appendDigits(out, t.second, 2), i += 2;
+    else
+      out += pattern[i++];
   }
   return out;
 }

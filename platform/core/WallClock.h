@@ -20,8 +20,7 @@ class WallClock {
   static LocalTime localNow();
   static LocalTime toLocal(std::chrono::system_clock::time_point t);
   // Both must be set together; an empty function restores the real clock.
-  static void setFake(std::function<std::chrono::system_clock::time_point()> now,
-                      std::function<LocalTime()> localNow);
+  static void setFake(std::function<std::chrono::system_clock::time_point()> now, std::function<LocalTime()> localNow);
   static void reset() { setFake(nullptr, nullptr); }
 };
 

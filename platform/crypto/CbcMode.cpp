@@ -16,7 +16,8 @@ Bytes cbcEncryptPadded(const void* key, nettle_cipher_func* encrypt, size_t bloc
 }
 
 Bytes cbcDecryptPadded(const void* key, nettle_cipher_func* decrypt, size_t blockSize, ByteView iv, ByteView cipher) {
-  if (cipher.empty() || cipher.size() % blockSize != 0) throw std::runtime_error("The input data is not a complete block.");
+  if (cipher.empty() || cipher.size() % blockSize != 0)
+    throw std::runtime_error("The input data is not a complete block.");
   Bytes data(cipher.size());
   Bytes chain(iv.begin(), iv.end());
   cbc_decrypt(key, decrypt, blockSize, chain.data(), data.size(), data.data(), cipher.data());

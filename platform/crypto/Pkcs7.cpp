@@ -12,8 +12,7 @@ Bytes pkcs7Pad(ByteView data, size_t blockSize) {
 }
 
 Bytes pkcs7Unpad(Bytes data, size_t blockSize) {
-  if (data.empty() || data.size() % blockSize != 0)
-    throw std::runtime_error("The input data is not a complete block.");
+  if (data.empty() || data.size() % blockSize != 0) throw std::runtime_error("The input data is not a complete block.");
   size_t pad = data.back();
   bool bad = pad == 0 || pad > blockSize;
   for (size_t i = 0; !bad && i < pad; ++i) bad = data[data.size() - 1 - i] != pad;

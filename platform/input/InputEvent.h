@@ -16,13 +16,13 @@ struct InputEvent {
 
   Type type = Type::MOUSE_MOVE;
   Vec2 position;
-  int button = 0;      // MOUSE_BUTTON: 0 primary, 1 secondary, 2 middle
+  int button = 0;  // MOUSE_BUTTON: 0 primary, 1 secondary, 2 middle
   KeyCode key = KeyCode::NONE;
   bool down = false;   // MOUSE_BUTTON, KEY
   int64_t finger = 0;  // FINGER_*: the source's own id of the finger
   // A mouse event the system made up from a finger: it moves the mouse but makes no touch of its own.
   bool fromTouch = false;
-  std::string text;    // TEXT: what was typed, UTF-8, as the keyboard layout made it
+  std::string text;  // TEXT: what was typed, UTF-8, as the keyboard layout made it
 
   static InputEvent mouseMove(Vec2 p, bool fromTouch = false) {
     InputEvent e;

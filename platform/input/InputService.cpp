@@ -35,9 +35,7 @@ void InputService::processFrame() {
 void InputService::apply(const InputEvent& e) {
   using Type = InputEvent::Type;
   switch (e.type) {
-    case Type::MOUSE_MOVE:
-      mouse_ = e.position;
-      break;
+    case Type::MOUSE_MOVE: mouse_ = e.position; break;
     case Type::MOUSE_BUTTON:
       mouse_ = e.position;
       if (e.button < 0 || e.button >= MOUSE_BUTTON_COUNT) break;
@@ -57,9 +55,7 @@ void InputService::apply(const InputEvent& e) {
     case Type::KEY:
       if (e.key != KeyCode::NONE) press(keys_[static_cast<size_t>(e.key)], e.down);
       break;
-    case Type::TEXT:
-      typed_ += e.text;
-      break;
+    case Type::TEXT: typed_ += e.text; break;
     case Type::FINGER_DOWN:
       if (!findFinger(e.finger, false)) beginFinger(e.finger, false, e.position);
       break;

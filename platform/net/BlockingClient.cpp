@@ -29,7 +29,8 @@ std::shared_ptr<BlockingTransport> transport() {
 
 }  // namespace
 
-HttpResponse BlockingClient::get(const std::string& url, std::chrono::milliseconds timeout, std::string_view protocols) {
+HttpResponse BlockingClient::get(const std::string& url, std::chrono::milliseconds timeout,
+                                 std::string_view protocols) {
   std::string allowed = normalizeProtocols(protocols);
   std::string scheme = urlScheme(url);
   if (!protocolAllowed(scheme, allowed)) {

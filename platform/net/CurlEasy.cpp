@@ -25,8 +25,8 @@ int verifyWithHandler(int preverified, X509_STORE_CTX* store) {
   if (!preverified) return 0;
   if (X509_STORE_CTX_get_error_depth(store) != 0) return 1;
   auto* ssl = static_cast<SSL*>(X509_STORE_CTX_get_ex_data(store, SSL_get_ex_data_X509_STORE_CTX_idx()));
-  auto* handler = ssl ? static_cast<CertificateHandler*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), handlerIndex()))
-                      : nullptr;
+  auto* handler =
+      ssl ? static_cast<CertificateHandler*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), handlerIndex())) : nullptr;
   if (!handler) return 1;
   X509* certificate = X509_STORE_CTX_get_current_cert(store);
   int length = certificate ? i2d_X509(certificate, nullptr) : -1;
@@ -53,7 +53,8 @@ CURLcode installHandler(CURL*, void* sslContext, void* handler) {
 }
 
 void check(CURLcode code, const char* what) {
-  if (code != CURLE_OK) throw std::runtime_error(std::string("libcurl refused ") + what + ": " + curl_easy_strerror(code));
+  if (code != CURLE_OK)
+    throw std::runtime_error(std::string("libcurl refused ") + what + ": " + curl_easy_strerror(code));
 }
 
 }  // namespace
@@ -86,7 +87,8 @@ curl_slist* configureEasy(CURL* easy, const EasyConfig& config, const CurlSettin
     check(curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, config.lowSpeedLimit), "the speed limit");
     check(curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, config.lowSpeedTime), "the speed limit");
   }
-  if (!settings.caFile.empty()) check(curl_easy_setopt(easy, CURLOPT_CAINFO, settings.caFile.c_str()), "the trust store");
+  if (!settings.caFile.empty())
+    check(curl_easy_setopt(easy, CURLOPT_CAINFO, settings.caFile.c_str()), "the trust store");
   if (config.freshConnection) {
     check(curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L), "fresh connections");
     check(curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L), "connection reuse");
@@ -117,10 +119,8 @@ WebRequestResult resultForCurlCode(CURLcode code) {
     case CURLE_OK: return WebRequestResult::SUCCESS;
     case CURLE_WRITE_ERROR:
     case CURLE_BAD_CONTENT_ENCODING:
-    case CURLE_FILESIZE_EXCEEDED:
-      return WebRequestResult::DATA_PROCESSING_ERROR;
-    default:
-      return WebRequestResult::CONNECTION_ERROR;
+    case CURLE_FILESIZE_EXCEEDED: return WebRequestResult::DATA_PROCESSING_ERROR;
+    default: return WebRequestResult::CONNECTION_ERROR;
   }
 }
 

@@ -2,9 +2,7 @@
 
 namespace platform::net {
 
-bool WebTransport::deliver(WebRequest& request, const void* data, size_t size) {
-  return request.receive(data, size);
-}
+bool WebTransport::deliver(WebRequest& request, const void* data, size_t size) { return request.receive(data, size); }
 
 void WebTransport::complete(WebRequest& request, long status) {
   auto result = resultForStatus(status);

@@ -31,7 +31,8 @@ bool usable(const ColliderShape& s) {
     Vec2 v = s.vertices[static_cast<size_t>(i)];
     if (!std::isfinite(v.x) || !std::isfinite(v.y)) return false;
     bool welded = false;
-    for (int j = 0; j < i && !welded; ++j) welded = Vec2::distance(v, s.vertices[static_cast<size_t>(j)]) < WELD_DISTANCE;
+    for (int j = 0; j < i && !welded; ++j)
+      welded = Vec2::distance(v, s.vertices[static_cast<size_t>(j)]) < WELD_DISTANCE;
     if (!welded) ++distinct;
   }
   if (distinct < 3) return false;

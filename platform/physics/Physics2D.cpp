@@ -13,13 +13,15 @@ namespace {
 physics::PhysicsWorld& world() { return Engine::current().service<physics::PhysicsWorld>(); }
 
 void requireFinite(Vec2 v, const char* what) {
-  if (!std::isfinite(v.x) || !std::isfinite(v.y)) throw std::invalid_argument(std::string("Physics2D: ") + what + " must be finite");
+  if (!std::isfinite(v.x) || !std::isfinite(v.y))
+    throw std::invalid_argument(std::string("Physics2D: ") + what + " must be finite");
 }
 
 void checkRay(Vec2 origin, Vec2 direction, float distance) {
   requireFinite(origin, "the ray origin");
   requireFinite(direction, "the ray direction");
-  if (std::isnan(distance) || distance < 0) throw std::invalid_argument("Physics2D: the ray distance must not be negative");
+  if (std::isnan(distance) || distance < 0)
+    throw std::invalid_argument("Physics2D: the ray distance must not be negative");
 }
 
 }  // namespace

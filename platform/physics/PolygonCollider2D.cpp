@@ -16,7 +16,8 @@ const std::vector<Vec2>& PolygonCollider2D::points() const {
 
 void PolygonCollider2D::setPoints(std::vector<Vec2> points) {
   for (Vec2 p : points)
-    if (!std::isfinite(p.x) || !std::isfinite(p.y)) throw std::invalid_argument("Polygon collider points must be finite");
+    if (!std::isfinite(p.x) || !std::isfinite(p.y))
+      throw std::invalid_argument("Polygon collider points must be finite");
   pointsSet_ = true;
   points_ = std::move(points);
   decompose();

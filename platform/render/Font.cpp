@@ -20,7 +20,8 @@ std::shared_ptr<Font>& defaultSlot() {
 StaticReset reset{[] { defaultSlot().reset(); }};
 
 void ensureTtf() {
-  if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("Could not start SDL_ttf: ") + TTF_GetError());
+  if (!TTF_WasInit() && TTF_Init() != 0)
+    throw std::runtime_error(std::string("Could not start SDL_ttf: ") + TTF_GetError());
 }
 
 std::vector<std::string_view> splitLines(std::string_view text) {

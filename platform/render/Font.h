@@ -39,7 +39,8 @@ class Font {
   // Width and height of UTF-8 text ('\n' breaks lines) in pixels; zero for empty text.
   Vec2 measure(std::string_view text, int pixelSize) const;
   // The text in white on clear, lines aligned; none for empty text.
-  std::shared_ptr<Texture> render(std::string_view text, int pixelSize, TextAlignment alignment = TextAlignment::LEFT) const;
+  std::shared_ptr<Texture> render(std::string_view text, int pixelSize,
+                                  TextAlignment alignment = TextAlignment::LEFT) const;
 
  private:
   TTF_Font* at(int pixelSize) const;

@@ -117,7 +117,8 @@ void ParticleSystem::draw(RenderContext& context) const {
     if (sprite_) {
       Vec2 w = sprite_->worldSize();
       float scale = p.size / std::max(w.x, w.y);
-      context.drawSprite(*sprite_, Mat4::trs(p.position, Quat::identity(), {scale, scale, 1}), p.color, activeMaterial());
+      context.drawSprite(*sprite_, Mat4::trs(p.position, Quat::identity(), {scale, scale, 1}), p.color,
+                         activeMaterial());
     } else {
       float h = p.size / 2;
       Vec3 c = p.position;

@@ -18,7 +18,8 @@ class PlaceholderSprites {
   // Pointing up.
   static std::shared_ptr<Sprite> triangle(int width, int height, Color color = Color::white());
   // Pointing up, inner corners at `innerRatio` of the outer radius.
-  static std::shared_ptr<Sprite> star(int diameter, Color color = Color::white(), int points = 5, float innerRatio = 0.45f);
+  static std::shared_ptr<Sprite> star(int diameter, Color color = Color::white(), int points = 5,
+                                      float innerRatio = 0.45f);
   static std::shared_ptr<Sprite> heart(int size, Color color = Color::white());
   // Digits, letters or words in DejaVu Sans, `pixelHeight` a line; none for empty text.
   static std::shared_ptr<Sprite> text(std::string_view text, int pixelHeight, Color color = Color::white());

@@ -25,7 +25,10 @@ Mat4 worldToPixelMatrix(const Camera& camera, int deviceHeight) {
 }  // namespace
 
 RenderContext::RenderContext(RenderDevice& device, const Camera& camera, TextureEffects& effects)
-    : device_(device), camera_(camera), effects_(effects), worldToPixels_(worldToPixelMatrix(camera, device.height())) {}
+    : device_(device),
+      camera_(camera),
+      effects_(effects),
+      worldToPixels_(worldToPixelMatrix(camera, device.height())) {}
 
 Vec2 RenderContext::toPixels(Vec3 world) const { return worldToPixels_.multiplyPoint(world).xy(); }
 

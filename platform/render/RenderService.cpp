@@ -64,8 +64,8 @@ std::vector<Camera*> RenderService::cameras() const {
 
 uint64_t RenderService::addOverlayPass(OverlayPass pass, int order) {
   uint64_t id = nextIndex_++;
-  auto at = std::upper_bound(overlays_.begin(), overlays_.end(), order,
-                             [](int o, const Overlay& e) { return o < e.order; });
+  auto at =
+      std::upper_bound(overlays_.begin(), overlays_.end(), order, [](int o, const Overlay& e) { return o < e.order; });
   overlays_.insert(at, {id, order, std::move(pass)});
   return id;
 }

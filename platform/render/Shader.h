@@ -23,7 +23,8 @@ class Shader {
   static std::shared_ptr<Shader> find(const std::string& name);
   // Registers (or replaces) a named shader, so content can name the effects its own way.
   // "Sprites/Default" and "Sprites/Grayscale" are always there.
-  static std::shared_ptr<Shader> add(const std::string& name, ShaderEffect effect, const std::string& amountProperty = {});
+  static std::shared_ptr<Shader> add(const std::string& name, ShaderEffect effect,
+                                     const std::string& amountProperty = {});
 
   const std::string& name() const { return name_; }
   ShaderEffect effect() const { return effect_; }

@@ -5,7 +5,11 @@
 namespace platform {
 
 Sprite::Sprite(std::shared_ptr<Texture> texture, Rect pixelRect, Vec2 pivot, float pixelsPerUnit, std::string name)
-    : texture_(std::move(texture)), rect_(pixelRect), pivot_(pivot), pixelsPerUnit_(pixelsPerUnit), name_(std::move(name)) {
+    : texture_(std::move(texture)),
+      rect_(pixelRect),
+      pivot_(pivot),
+      pixelsPerUnit_(pixelsPerUnit),
+      name_(std::move(name)) {
   if (!texture_) throw std::invalid_argument("A sprite needs a texture");
   if (!(pixelsPerUnit_ > 0)) throw std::invalid_argument("Pixels per unit must be positive");
   if (rect_.width <= 0 || rect_.height <= 0 || rect_.x < 0 || rect_.y < 0 ||

@@ -54,7 +54,8 @@ void TextMesh::setAlignment(TextAlignment a) {
 Vec2 TextMesh::localSize() const {
   int raster = rasterSize(fontSize_);
   Vec2 px = font()->measure(text_, raster);
-  float unitsPerRasterPixel = static_cast<float>(fontSize_) / static_cast<float>(raster) * characterSize_ / FONT_PIXELS_PER_UNIT;
+  float unitsPerRasterPixel =
+      static_cast<float>(fontSize_) / static_cast<float>(raster) * characterSize_ / FONT_PIXELS_PER_UNIT;
   return px * unitsPerRasterPixel;
 }
 

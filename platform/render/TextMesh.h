@@ -12,9 +12,15 @@ namespace platform {
 
 // Which point of the text's rectangle sits at the object's position.
 enum class TextAnchor {
-  UPPER_LEFT, UPPER_CENTER, UPPER_RIGHT,
-  MIDDLE_LEFT, MIDDLE_CENTER, MIDDLE_RIGHT,
-  LOWER_LEFT, LOWER_CENTER, LOWER_RIGHT,
+  UPPER_LEFT,
+  UPPER_CENTER,
+  UPPER_RIGHT,
+  MIDDLE_LEFT,
+  MIDDLE_CENTER,
+  MIDDLE_RIGHT,
+  LOWER_LEFT,
+  LOWER_CENTER,
+  LOWER_RIGHT,
 };
 
 // Text in the world. A line is fontSize x characterSize / 10 world units high (10 font pixels per

@@ -51,8 +51,7 @@ size_t Texture::index(int x, int y) const {
 }
 
 void Texture::setPixels(std::span<const Color32> pixels) {
-  if (pixels.size() != pixels_.size())
-    throw std::invalid_argument("Pixel count does not match the texture size");
+  if (pixels.size() != pixels_.size()) throw std::invalid_argument("Pixel count does not match the texture size");
   pixels_.assign(pixels.begin(), pixels.end());
   ++version_;
 }

@@ -91,8 +91,8 @@ class Writer {
     cleanUp_ = false;
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    return reportIoFailure(error_, std::string("Write of ") + path_.string() + " stopped before " +
-                                       atomicWriteStepName(step));
+    return reportIoFailure(error_,
+                           std::string("Write of ") + path_.string() + " stopped before " + atomicWriteStepName(step));
   }
   bool fail(const char* what, const std::filesystem::path& file) {
     int e = errno;

@@ -1,9 +1,8 @@
 #include "platform/storage/FilePreferencesStore.h"
 
-#include <nlohmann/json.hpp>
-
 #include <charconv>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/Console.h"
 #include "platform/storage/AtomicFile.h"

@@ -29,7 +29,7 @@ class Files {
   static bool matchesWildcard(std::string_view name, std::string_view pattern);
 
   static std::optional<std::chrono::system_clock::time_point> lastWriteTime(const std::filesystem::path& path,
-                                                                           std::string* error = nullptr);
+                                                                            std::string* error = nullptr);
   // A missing file counts as deleted; a folder is not a file and is refused.
   static bool deleteFile(const std::filesystem::path& path, std::string* error = nullptr);
   static bool createDirectories(const std::filesystem::path& path, std::string* error = nullptr);

@@ -88,13 +88,10 @@ fs::path defaultPath(Slot slot) {
       auto configured = config::Config::getString("folders.streamingAssets", "");
       return configured.empty() ? executableFolder() / "assets" / "StreamingAssets" : fs::path(configured);
     }
-    case DOCUMENTS:
-      return underTest() ? testRoot() / "documents" : xdgDocuments();
-    case CONFIG:
-      return underTest() ? testRoot() / "config" : xdg("XDG_CONFIG_HOME", ".config");
+    case DOCUMENTS: return underTest() ? testRoot() / "documents" : xdgDocuments();
+    case CONFIG: return underTest() ? testRoot() / "config" : xdg("XDG_CONFIG_HOME", ".config");
     case WORKING:
-    case SLOT_COUNT:
-      break;
+    case SLOT_COUNT: break;
   }
   return fs::current_path();
 }

@@ -70,9 +70,7 @@ class Task : public TaskBase {
   using Stored = std::conditional_t<std::is_void_v<T>, bool, T>;
 
   // The value, when SUCCEEDED; rethrows the work's error when FAILED; otherwise std::logic_error.
-  const Stored& result() const
-    requires(!std::is_void_v<T>)
-  {
+  const Stored& result() const requires(!std::is_void_v<T>) {
     if (state() == TaskState::FAILED) std::rethrow_exception(error());
     if (state() != TaskState::SUCCEEDED) throw std::logic_error("The task has no result.");
     return *result_;

@@ -16,8 +16,7 @@ std::string mapped(std::string_view text, int options) {
   std::string clean = encodeUtf8(decodeUtf8(text));
   utf8proc_uint8_t* out = nullptr;
   auto n = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(clean.data()),
-                        static_cast<utf8proc_ssize_t>(clean.size()), &out,
-                        static_cast<utf8proc_option_t>(options));
+                        static_cast<utf8proc_ssize_t>(clean.size()), &out, static_cast<utf8proc_option_t>(options));
   std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owner(out, &std::free);
   if (n < 0) return clean;
   return std::string(reinterpret_cast<const char*>(out), static_cast<size_t>(n));
@@ -44,14 +43,14 @@ std::string removeNonSpacingMarks(std::string_view text) {
   return out;
 }
 
-char32_t toLower(char32_t cp) {
-  return static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(cp)));
+char32_t toLower(char32_t cp) { return static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(cp))); }
+char32_t toUpper(char32_t cp) { return static_cast<char32_t>(utf8proc_toupper(static_cast<utf8proc_int32_t>(cp))); }
+std::string toLower(std::string_view text) {
+  return perCodePoint(text, [](char32_t c) { return toLower(c); });
 }
-char32_t toUpper(char32_t cp) {
-  return static_cast<char32_t>(utf8proc_toupper(static_cast<utf8proc_int32_t>(cp)));
+std::string toUpper(std::string_view text) {
+  return perCodePoint(text, [](char32_t c) { return toUpper(c); });
 }
-std::string toLower(std::string_view text) { return perCodePoint(text, [](char32_t c) { return toLower(c); }); }
-std::string toUpper(std::string_view text) { return perCodePoint(text, [](char32_t c) { return toUpper(c); }); }
 
 bool equalsIgnoreCase(std::string_view a, std::string_view b) {
   if (a == b) return true;
@@ -67,10 +66,8 @@ bool isWhiteSpace(char32_t cp) {
   switch (utf8proc_category(static_cast<utf8proc_int32_t>(cp))) {
     case UTF8PROC_CATEGORY_ZS:
     case UTF8PROC_CATEGORY_ZL:
-    case UTF8PROC_CATEGORY_ZP:
-      return true;
-    default:
-      return false;
+    case UTF8PROC_CATEGORY_ZP: return true;
+    default: return false;
   }
 }
 

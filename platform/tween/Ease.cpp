@@ -1,7 +1,8 @@
 #include "platform/tween/Ease.h"
 
-#include <stdexcept>
 #include <tweeny/easing.h>
+
+#include <stdexcept>
 
 namespace platform {
 

@@ -6,7 +6,8 @@
 
 namespace platform {
 
-PathTrack::PathTrack(Transform& transform, std::vector<Vec3> points) : transform_(&transform), points_(std::move(points)) {
+PathTrack::PathTrack(Transform& transform, std::vector<Vec3> points)
+    : transform_(&transform), points_(std::move(points)) {
   // Room for the start point, so beginning allocates nothing.
   points_.reserve(points_.size() + 1);
   reach_.reserve(points_.size() + 1);
@@ -15,7 +16,8 @@ PathTrack::PathTrack(Transform& transform, std::vector<Vec3> points) : transform
 void PathTrack::begin() {
   points_.insert(points_.begin(), transform_->position());
   reach_.assign(1, 0.0f);
-  for (size_t i = 1; i < points_.size(); ++i) reach_.push_back(reach_.back() + Vec3::distance(points_[i - 1], points_[i]));
+  for (size_t i = 1; i < points_.size(); ++i)
+    reach_.push_back(reach_.back() + Vec3::distance(points_[i - 1], points_[i]));
 }
 
 void PathTrack::apply(float progress) {

@@ -20,9 +20,9 @@ Tween startOn(Transform& transform, std::unique_ptr<TweenTrack> track, double du
 
 Tween whole(Transform& transform, Vec3Getter get, Vec3Setter set, Vec3 to, double duration) {
   Transform* t = &transform;
-  return startOn(
-      transform, makeValueTrack<Vec3>([t, get] { return (t->*get)(); }, [t, set](Vec3 v) { (t->*set)(v); }, to),
-      duration);
+  return startOn(transform,
+                 makeValueTrack<Vec3>([t, get] { return (t->*get)(); }, [t, set](Vec3 v) { (t->*set)(v); }, to),
+                 duration);
 }
 
 // One axis moves; the others keep whatever they hold at each step.

@@ -27,8 +27,10 @@ auto sortKey(const Canvas* c) {
 }  // namespace
 
 CanvasService::CanvasService(Engine& engine) : engine_(engine) {
-  inputHook_ = engine_.addFrameHook(FramePhase::INPUT, [this] { layout(); }, LAYOUT_ORDER);
-  renderHook_ = engine_.addFrameHook(FramePhase::RENDER, [this] { layout(); }, RENDER_LAYOUT_ORDER);
+  inputHook_ = engine_.addFrameHook(
+      FramePhase::INPUT, [this] { layout(); }, LAYOUT_ORDER);
+  renderHook_ = engine_.addFrameHook(
+      FramePhase::RENDER, [this] { layout(); }, RENDER_LAYOUT_ORDER);
   overlayPass_ = engine_.service<RenderService>().addOverlayPass([this](RenderDevice& d) { drawOverlays(d); });
   engine_.service<EventSystem>();
 }

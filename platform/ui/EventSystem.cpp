@@ -60,7 +60,8 @@ bool contains(const std::vector<Ref<SceneObject>>& chain, const Ref<SceneObject>
 
 EventSystem::EventSystem(Engine& engine) : engine_(engine) {
   engine_.service<InputService>();
-  hook_ = engine_.addFrameHook(FramePhase::INPUT, [this] { processFrame(); }, ROUTING_ORDER);
+  hook_ = engine_.addFrameHook(
+      FramePhase::INPUT, [this] { processFrame(); }, ROUTING_ORDER);
 }
 
 EventSystem::~EventSystem() { engine_.removeFrameHook(hook_); }
@@ -85,7 +86,8 @@ std::vector<EventSystem::Hit> EventSystem::raycastAll(Vec2 screen) const {
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
     const Canvas& canvas = **it;
     Camera* camera = canvas.eventCamera();
-    if (canvas.effectiveMode() != RenderMode::SCREEN_SPACE_OVERLAY && (!camera || !camera->pixelRect().contains(screen)))
+    if (canvas.effectiveMode() != RenderMode::SCREEN_SPACE_OVERLAY &&
+        (!camera || !camera->pixelRect().contains(screen)))
       continue;
     auto graphics = canvas.graphics();
     for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
@@ -124,7 +126,8 @@ void EventSystem::hover(SceneObject* over) {
   for (auto& o : previous)
     if (!contains(chain, o)) send<PointerExitHandler>(o.get(), [&](PointerExitHandler& h) { h.onPointerExit(data_); });
   for (auto& o : chain)
-    if (!contains(previous, o)) send<PointerEnterHandler>(o.get(), [&](PointerEnterHandler& h) { h.onPointerEnter(data_); });
+    if (!contains(previous, o))
+      send<PointerEnterHandler>(o.get(), [&](PointerEnterHandler& h) { h.onPointerEnter(data_); });
 }
 
 void EventSystem::press(SceneObject* over) {

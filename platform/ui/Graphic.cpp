@@ -15,6 +15,8 @@ const Canvas* Graphic::canvas() const {
   return c ? &c->rootCanvas() : nullptr;
 }
 
-bool Graphic::raycast(Vec2 screen, const Camera* camera) const { return rectTransform().containsScreenPoint(screen, camera); }
+bool Graphic::raycast(Vec2 screen, const Camera* camera) const {
+  return rectTransform().containsScreenPoint(screen, camera);
+}
 
 }  // namespace platform

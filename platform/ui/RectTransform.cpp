@@ -92,8 +92,8 @@ std::array<Vec3, 4> RectTransform::worldCorners() const {
   placeChain();
   Rect r = rect();
   const Transform& t = transform();
-  return {t.transformPoint({r.x, r.y, 0}), t.transformPoint({r.x, r.yMax(), 0}), t.transformPoint({r.xMax(), r.yMax(), 0}),
-          t.transformPoint({r.xMax(), r.y, 0})};
+  return {t.transformPoint({r.x, r.y, 0}), t.transformPoint({r.x, r.yMax(), 0}),
+          t.transformPoint({r.xMax(), r.yMax(), 0}), t.transformPoint({r.xMax(), r.y, 0})};
 }
 
 std::optional<Vec2> RectTransform::screenPointToLocal(Vec2 screen, const Camera* camera) const {

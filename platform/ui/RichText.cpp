@@ -9,8 +9,10 @@ Rect RichText::layoutBox() const { return rectTransform().rect(); }
 
 std::optional<Vec2> RichText::screenToLayout(Vec2 screen, const Camera* camera) const {
   const Canvas* c = canvas();
-  if (!c || c->effectiveMode() == RenderMode::SCREEN_SPACE_OVERLAY) camera = nullptr;
-  else if (!camera) camera = c->eventCamera();
+  if (!c || c->effectiveMode() == RenderMode::SCREEN_SPACE_OVERLAY)
+    camera = nullptr;
+  else if (!camera)
+    camera = c->eventCamera();
   return rectTransform().screenPointToLocal(screen, camera);
 }
 

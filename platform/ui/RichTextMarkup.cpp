@@ -14,7 +14,8 @@ std::string lower(std::string_view s) {
 }
 
 std::string_view unquote(std::string_view v) {
-  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+    return v.substr(1, v.size() - 2);
   return v;
 }
 
@@ -70,8 +71,14 @@ class Parser {
       if (name == "b" || name == "i") return change([&] { (name == "b" ? bold_ : italic_)++; });
       if (name == "/b") return change([&] { bold_ = bold_ > 0 ? bold_ - 1 : 0; });
       if (name == "/i") return change([&] { italic_ = italic_ > 0 ? italic_ - 1 : 0; });
-      if (name == "/color") return change([&] { if (!colors_.empty()) colors_.pop_back(); });
-      if (name == "/size") return change([&] { if (!sizes_.empty()) sizes_.pop_back(); });
+      if (name == "/color")
+        return change([&] {
+          if (!colors_.empty()) colors_.pop_back();
+        });
+      if (name == "/size")
+        return change([&] {
+          if (!sizes_.empty()) sizes_.pop_back();
+        });
       if (name == "/link") return change([&] { link_ = -1; });
       return false;
     }

@@ -74,7 +74,8 @@ void Text::setResizeTextMaxSize(int size) {
 TextLayoutOptions Text::options(int size) const {
   static constexpr HorizontalAlignment COLUMNS[] = {HorizontalAlignment::LEFT, HorizontalAlignment::CENTER,
                                                     HorizontalAlignment::RIGHT};
-  static constexpr VerticalAlignment ROWS[] = {VerticalAlignment::TOP, VerticalAlignment::MIDDLE, VerticalAlignment::BOTTOM};
+  static constexpr VerticalAlignment ROWS[] = {VerticalAlignment::TOP, VerticalAlignment::MIDDLE,
+                                               VerticalAlignment::BOTTOM};
   auto a = static_cast<int>(alignment_);
   TextLayoutOptions o;
   o.box = rectTransform().rect();

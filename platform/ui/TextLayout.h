@@ -12,12 +12,12 @@ namespace platform {
 
 // A stretch of text in one style.
 struct TextSpan {
-  std::string text;              // UTF-8; '\n' breaks the line
-  std::optional<float> size;     // none: the layout's font size
+  std::string text;           // UTF-8; '\n' breaks the line
+  std::optional<float> size;  // none: the layout's font size
   bool bold = false;
   bool italic = false;
-  std::optional<Color> color;    // none: the label's colour
-  int link = -1;                 // index of the link it belongs to
+  std::optional<Color> color;  // none: the label's colour
+  int link = -1;               // index of the link it belongs to
 };
 
 enum class HorizontalAlignment { LEFT, CENTER, RIGHT, JUSTIFIED, FLUSH };
@@ -43,7 +43,7 @@ struct TextLayout {
   struct Piece {
     std::string text;
     int span = 0;
-    float x = 0;         // left end
+    float x = 0;  // left end
     float baseline = 0;
   };
   // One code point of the source, in source order, with the box of its line around its advance.

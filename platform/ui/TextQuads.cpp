@@ -14,7 +14,8 @@ constexpr float OUTLINE_PER_PIXEL = 0.125f;
 void addPicture(std::vector<UiQuad>& out, const std::shared_ptr<Texture>& texture, float left, float top,
                 float unitsPerPixel, Color color) {
   if (!texture) return;
-  float w = static_cast<float>(texture->width()) * unitsPerPixel, h = static_cast<float>(texture->height()) * unitsPerPixel;
+  float w = static_cast<float>(texture->width()) * unitsPerPixel,
+        h = static_cast<float>(texture->height()) * unitsPerPixel;
   out.push_back({texture, {left, top - h, w, h}, {0, 0, 1, 1}, color});
 }
 }  // namespace
@@ -33,7 +34,8 @@ void TextQuads::add(std::vector<UiQuad>& out, const TextLayout& layout, const st
     int pixels = std::clamp(static_cast<int>(std::lround(sizeOf(i) * pixelsPerUnit)), 1, MAX_RASTER_SIZE);
     int outline = 0;
     if (look.outlineWidth > 0)
-      outline = std::max(1, static_cast<int>(std::lround(look.outlineWidth * static_cast<float>(pixels) * OUTLINE_PER_PIXEL)));
+      outline = std::max(
+          1, static_cast<int>(std::lround(look.outlineWidth * static_cast<float>(pixels) * OUTLINE_PER_PIXEL)));
     Raster& r = pieces_[i];
     if (r.pixelSize == pixels && r.outline == outline && r.fill) continue;
     FontStyle style{spanOf(i) && spanOf(i)->bold, spanOf(i) && spanOf(i)->italic, 0};
@@ -57,7 +59,8 @@ void TextQuads::add(std::vector<UiQuad>& out, const TextLayout& layout, const st
         addPicture(out, r.fill, left, top, unitsPerPixel, color);
       } else if (r.outlined) {
         float o = static_cast<float>(r.outline) * unitsPerPixel;
-        addPicture(out, r.outlined, left - o, top + o, unitsPerPixel, look.outlineColor.withAlpha(look.outlineColor.a * color.a));
+        addPicture(out, r.outlined, left - o, top + o, unitsPerPixel,
+                   look.outlineColor.withAlpha(look.outlineColor.a * color.a));
       }
     }
 }

@@ -12,7 +12,7 @@
 namespace platform {
 
 struct TextLook {
-  Color color;            // of spans without a colour of their own; its alpha applies to all
+  Color color;             // of spans without a colour of their own; its alpha applies to all
   float outlineWidth = 0;  // 0 to 1: none to an eighth of the font size
   Color outlineColor = Color::black();
 };

@@ -42,8 +42,12 @@ void UiDrawList::add(const std::vector<UiQuad>& quads, const Mat4& localToWorld)
     Vec2 tl = m.multiplyPoint({r.x, r.yMax(), 0}).xy(), tr = m.multiplyPoint({r.xMax(), r.yMax(), 0}).xy();
     Vec2 bl = m.multiplyPoint({r.x, r.y, 0}).xy(), br = m.multiplyPoint({r.xMax(), r.y, 0}).xy();
     float u0 = q.uv.x, u1 = q.uv.xMax(), v0 = q.uv.y, v1 = q.uv.yMax();
-    vertices_.insert(vertices_.end(), {{tl, q.color, {u0, v0}}, {tr, q.color, {u1, v0}}, {br, q.color, {u1, v1}},
-                                       {tl, q.color, {u0, v0}}, {br, q.color, {u1, v1}}, {bl, q.color, {u0, v1}}});
+    vertices_.insert(vertices_.end(), {{tl, q.color, {u0, v0}},
+                                       {tr, q.color, {u1, v0}},
+                                       {br, q.color, {u1, v1}},
+                                       {tl, q.color, {u0, v0}},
+                                       {br, q.color, {u1, v1}},
+                                       {bl, q.color, {u0, v1}}});
   }
 }
 

@@ -37,7 +37,8 @@ std::unique_ptr<FfmpegDecoder> FfmpegDecoder::open(const std::filesystem::path& 
   }
   if (d->sound_) {
     AVCodecContext* c = d->sound_->codec;
-    if (c->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) av_channel_layout_default(&c->ch_layout, c->ch_layout.nb_channels);
+    if (c->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
+      av_channel_layout_default(&c->ch_layout, c->ch_layout.nb_channels);
     AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
     if (swr_alloc_set_opts2(&d->resampler_, &stereo, AV_SAMPLE_FMT_S16, SOUND_RATE, &c->ch_layout, c->sample_fmt,
                             c->sample_rate, 0, nullptr) < 0 ||
@@ -151,8 +152,7 @@ FfmpegDecoder::Result FfmpegDecoder::nextPicture(std::vector<Color32>& pixels, d
       continue;
     }
     scaler_ = sws_getCachedContext(scaler_, frame_->width, frame_->height, static_cast<AVPixelFormat>(frame_->format),
-                                   info_.width, info_.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr,
-                                   nullptr);
+                                   info_.width, info_.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scaler_) {
       av_frame_unref(frame_);
       error_ = "cannot convert the picture format";
@@ -176,8 +176,8 @@ FfmpegDecoder::Result FfmpegDecoder::nextSound(std::vector<int16_t>& samples, do
     const int room = swr_get_out_samples(resampler_, frame_->nb_samples);
     samples.resize(static_cast<size_t>(std::max(room, 0)) * SOUND_CHANNELS);
     uint8_t* out[1] = {reinterpret_cast<uint8_t*>(samples.data())};
-    const int frames = swr_convert(resampler_, out, room, const_cast<const uint8_t**>(frame_->extended_data),
-                                   frame_->nb_samples);
+    const int frames =
+        swr_convert(resampler_, out, room, const_cast<const uint8_t**>(frame_->extended_data), frame_->nb_samples);
     av_frame_unref(frame_);
     if (frames < 0) return failWith("cannot resample the sound", frames);
     samples.resize(static_cast<size_t>(frames) * SOUND_CHANNELS);

@@ -71,7 +71,7 @@ class FfmpegVideoPlayback : public VideoPlayback {
   std::string failure_;
   bool failed_ = false;
   bool quit_ = false;
-  uint64_t serial_ = 0;        // bumped by every seek
+  uint64_t serial_ = 0;  // bumped by every seek
   double seekTarget_ = 0;
   uint64_t workerSerial_ = 0;  // the seek the worker has carried out
   bool picturesEnded_ = false;

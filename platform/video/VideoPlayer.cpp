@@ -13,7 +13,6 @@ namespace platform {
 
 namespace {
 
-
 // A relative name must stay inside the streaming-assets folder: movie names can come from a
 // downloaded list.
 std::filesystem::path resolve(const std::string& path, VideoPathKind kind, std::string& error) {
@@ -43,7 +42,9 @@ const char* videoEventTypeName(VideoEventType type) {
   return "ERROR";
 }
 
-void VideoPlayer::setStreamingAssetsPath(std::filesystem::path folder) { storage::Folders::setStreamingAssetsPath(folder); }
+void VideoPlayer::setStreamingAssetsPath(std::filesystem::path folder) {
+  storage::Folders::setStreamingAssetsPath(folder);
+}
 std::filesystem::path VideoPlayer::streamingAssetsPath() { return storage::Folders::streamingAssetsPath(); }
 
 VideoPlayer::~VideoPlayer() { close(); }
@@ -136,11 +137,8 @@ void VideoPlayer::setAudioVolume(float volume) {
 void VideoPlayer::tick(double elapsed) {
   if (state_ == State::PREPARING) {
     switch (playback_->status()) {
-      case VideoPlayback::Status::OPENING:
-        return;
-      case VideoPlayback::Status::FAILED:
-        fail(playback_->errorCode(), playback_->errorMessage());
-        return;
+      case VideoPlayback::Status::OPENING: return;
+      case VideoPlayback::Status::FAILED: fail(playback_->errorCode(), playback_->errorMessage()); return;
       case VideoPlayback::Status::READY:
         state_ = State::PREPARED;
         playback_->setLooping(looping_);

@@ -126,8 +126,7 @@ void ActionList::Proccess(const InterfaceAction& targetAction) {
                           : Params::NavigationTargetType::GAME,
                       targetAction.target);
       break;
-    case ActionType::NONE:
-      break;
+    case ActionType::NONE: break;
   }
 }
 

@@ -7,8 +7,7 @@
 namespace chapters {
 
 InterfaceAction::InterfaceAction(ActionType type, std::string target, ActionSubType subType)
-    : type(type), subType(subType), target(std::move(target)),
-      _parser(std::make_shared<InterfaceActionNameParser>()) {}
+    : type(type), subType(subType), target(std::move(target)), _parser(std::make_shared<InterfaceActionNameParser>()) {}
 
 const IInterfaceActionNameParser& InterfaceAction::parser() const {
   if (!_parser) _parser = std::make_shared<InterfaceActionNameParser>();

@@ -11,7 +11,7 @@ namespace data {
 
 // What the layers share: their cipher and the reading of a stored text.
 template <class T>
-  requires std::derived_from<T, ICrypto> && std::default_initializable<T>
+requires std::derived_from<T, ICrypto> && std::default_initializable<T>
 class AbstractSaveFileIO {
  public:
   virtual ~AbstractSaveFileIO() = default;

@@ -124,8 +124,9 @@ ConnectivityStatus ConnectivityChecker::verdict() {
       return ConnectivityStatus::CONNECTED;
     }
   }
-  ConnectivityStatus result = connected >= 0.5 * static_cast<double>(testers_.size()) ? ConnectivityStatus::CONNECTED
-                                                                                     : ConnectivityStatus::NOT_CONNECTED;
+  ConnectivityStatus result = connected >= 0.5 * static_cast<double>(testers_.size())
+                                  ? ConnectivityStatus::CONNECTED
+                                  : ConnectivityStatus::NOT_CONNECTED;
   Console::log(std::string("ConnectivityChecker final status: ") + connectivityStatusName(result) + " with " +
                std::to_string(connected) + " connected");
   return result;

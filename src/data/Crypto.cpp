@@ -12,7 +12,8 @@ namespace crypto = platform::crypto;
 
 Crypto::Crypto() {
   std::string key = platform::config::Config::getString(KEY_SETTING, DEFAULT_KEY);
-  if (key.size() != bytes.size()) throw std::invalid_argument("The setting SaveFileCipherKey must be 8 ASCII characters.");
+  if (key.size() != bytes.size())
+    throw std::invalid_argument("The setting SaveFileCipherKey must be 8 ASCII characters.");
   for (size_t i = 0; i < bytes.size(); ++i) {
     auto c = static_cast<unsigned char>(key[i]);
     if (c >= 0x80) throw std::invalid_argument("The setting SaveFileCipherKey must be 8 ASCII characters.");
@@ -23,14 +24,12 @@ Crypto::Crypto() {
 }
 
 std::string Crypto::Encrypt(const std::string& originalString) {
-  if (originalString.empty())
-    throw std::invalid_argument("The string which needs to be encrypted can not be null.");
+  if (originalString.empty()) throw std::invalid_argument("The string which needs to be encrypted can not be null.");
   return crypto::base64Encode(crypto::desCbcEncrypt(bytes, bytes, crypto::view(originalString)));
 }
 
 std::string Crypto::Decrypt(const std::string& encryptedString) {
-  if (encryptedString.empty())
-    throw std::invalid_argument("The string which needs to be decrypted can not be null.");
+  if (encryptedString.empty()) throw std::invalid_argument("The string which needs to be decrypted can not be null.");
   // Base64 readers have always skipped white space, so a hand-edited file with a line end reads.
   std::string compact;
   for (char c : encryptedString)

@@ -17,8 +17,7 @@ bool FallbackSaveFileIO::SaveFileExists(const std::string&, const std::string& f
   }
 }
 
-std::string FallbackSaveFileIO::ReadFile(const std::string& folderName, const std::string& fileName,
-                                         bool encrypted) {
+std::string FallbackSaveFileIO::ReadFile(const std::string& folderName, const std::string& fileName, bool encrypted) {
   if (!SaveFileExists(folderName, fileName)) throw std::runtime_error("Could not read SaveFile!");
   std::string text = Preferences::getString(fileName);
   return encrypted ? decryptStored(text, "Could not parse data") : text;

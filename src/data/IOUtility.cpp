@@ -161,7 +161,8 @@ std::string IOUtility::WriteToTempFile(std::istream* source, int64_t sourceLengt
     source->clear();
   }
   int64_t free = GetAvailableSpace(GetTempFolder());
-  if (free != UNKNOWN_SPACE && sourceLength > 0 && free < sourceLength) throw IOException("Not enough space on device!");
+  if (free != UNKNOWN_SPACE && sourceLength > 0 && free < sourceLength)
+    throw IOException("Not enough space on device!");
   auto path = GetTempFile(extension);
   if (!path) throw IOException("Could not delete old temp file or use new one withing reason!");
 

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <variant>
-
-#include <optional>
 
 #include "platform/app/Resolution.h"
 #include "platform/core/Event.h"

@@ -195,10 +195,14 @@ void SaveDataManager::setCustomValue(const std::string& name, std::optional<Cust
   std::visit(
       [&node](auto&& v) {
         using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, std::string>) node.setValue(v);
-        else if constexpr (std::is_same_v<T, int32_t>) node.setInt(v);
-        else if constexpr (std::is_same_v<T, bool>) node.setBool(v);
-        else node.setFloat(v);
+        if constexpr (std::is_same_v<T, std::string>)
+          node.setValue(v);
+        else if constexpr (std::is_same_v<T, int32_t>)
+          node.setInt(v);
+        else if constexpr (std::is_same_v<T, bool>)
+          node.setBool(v);
+        else
+          node.setFloat(v);
       },
       *value);
   saveFile_->Flush();
@@ -214,10 +218,14 @@ bool SaveDataManager::getCustomValue(const std::string& name, CustomValue* value
   std::visit(
       [&node](auto& v) {
         using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, std::string>) v = node.value().value_or("");
-        else if constexpr (std::is_same_v<T, int32_t>) v = node.asInt();
-        else if constexpr (std::is_same_v<T, bool>) v = node.asBool();
-        else v = node.asFloat();
+        if constexpr (std::is_same_v<T, std::string>)
+          v = node.value().value_or("");
+        else if constexpr (std::is_same_v<T, int32_t>)
+          v = node.asInt();
+        else if constexpr (std::is_same_v<T, bool>)
+          v = node.asBool();
+        else
+          v = node.asFloat();
       },
       *value);
   return true;

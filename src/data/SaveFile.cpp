@@ -45,8 +45,8 @@ void checkFolder(const std::string& folder) {
 
 SaveFile::SaveFile(std::string folderName, std::string fName, bool encrypted, bool forceNew,
                    std::optional<ordered_json> defaultValues, bool debug)
-    : SaveFile(defaultLayers(), std::move(folderName), std::move(fName), encrypted, forceNew,
-               std::move(defaultValues), debug) {}
+    : SaveFile(defaultLayers(), std::move(folderName), std::move(fName), encrypted, forceNew, std::move(defaultValues),
+               debug) {}
 
 SaveFile::SaveFile(Layers layers, std::string folderName, std::string fName, bool /*encrypted*/, bool forceNew,
                    std::optional<ordered_json> defaultValues, bool debug)

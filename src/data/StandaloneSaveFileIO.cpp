@@ -83,8 +83,7 @@ bool StandaloneSaveFileIO::SaveFileExists(const std::string& folderName, const s
   return StoredFile::exists(path(folderName, fileName));
 }
 
-std::string StandaloneSaveFileIO::ReadFile(const std::string& folderName, const std::string& fileName,
-                                           bool encrypted) {
+std::string StandaloneSaveFileIO::ReadFile(const std::string& folderName, const std::string& fileName, bool encrypted) {
   std::string text = StoredFile::read(path(folderName, fileName));
   return encrypted ? decryptStored(text, "Cpuld not parse data") : text;
 }

@@ -1,5 +1,6 @@
-#include "platform/physics/Collider2D.h"
 #include "src/events/NoCollider.h"
+
+#include "platform/physics/Collider2D.h"
 
 namespace events {
 

@@ -25,7 +25,8 @@ void DefaultRandomRule::removeBlock(int arg) {
 }
 
 int DefaultRandomRule::getNumbersLeft() const {
-  return static_cast<int>(std::clamp<int64_t>(nrLeft, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<int64_t>(nrLeft, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void DefaultRandomRule::Reset() {

@@ -19,8 +19,8 @@ int LifeHUD::decreaseLifes() {
   if (index < hearts.size() && hearts[index])
     hearts[index]->setEnabled(false);
   else
-    platform::Console::error("LifeHUD on " + sceneObject().name() + " has no heart " + std::to_string(index) + " to hide",
-                             this);
+    platform::Console::error(
+        "LifeHUD on " + sceneObject().name() + " has no heart " + std::to_string(index) + " to hide", this);
   return _currentLifes;
 }
 

@@ -15,8 +15,10 @@ void LookAtMouse::LookAtCoord(platform::Vec3 targetCoord) {
   float angle = d.length() > 0.00001f ? std::atan2(d.y, d.x) * platform::RAD_TO_DEG : 0.0f;
   // Bounds tested one after the other, so limits given the wrong way round still give a value.
   if (clamp) {
-    if (angle < minAngle) angle = minAngle;
-    else if (angle > maxAngle) angle = maxAngle;
+    if (angle < minAngle)
+      angle = minAngle;
+    else if (angle > maxAngle)
+      angle = maxAngle;
   }
   transform().setRotation(platform::Quat::euler(0, 0, angle - 90));
 }
@@ -29,7 +31,8 @@ void LookAtMouse::update() {
     if (touch.phase != platform::TouchPhase::BEGAN && touch.phase != platform::TouchPhase::MOVED) continue;
     platform::Camera* camera = platform::Camera::main();
     if (!camera) {
-      if (!warnedNoCamera) platform::Console::warning("LookAtMouse: there is no main camera to read touches with", this);
+      if (!warnedNoCamera)
+        platform::Console::warning("LookAtMouse: there is no main camera to read touches with", this);
       warnedNoCamera = true;
       return;
     }

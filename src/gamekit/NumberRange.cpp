@@ -17,14 +17,10 @@ NumberRange::NumberRange(int _min, int _max, std::string name) {
 
 bool NumberRange::verify(int nr, ComparisonMethod m) const {
   switch (m) {
-    case ComparisonMethod::EQ_MIN_ONLY:
-      return nrMin <= nr && nr < nrMax;
-    case ComparisonMethod::EQ_MAX_ONLY:
-      return nrMin < nr && nr <= nrMax;
-    case ComparisonMethod::EQ_NONE:
-      return nrMin < nr && nr < nrMax;
-    case ComparisonMethod::EQ:
-      return nrMin <= nr && nr <= nrMax;
+    case ComparisonMethod::EQ_MIN_ONLY: return nrMin <= nr && nr < nrMax;
+    case ComparisonMethod::EQ_MAX_ONLY: return nrMin < nr && nr <= nrMax;
+    case ComparisonMethod::EQ_NONE: return nrMin < nr && nr < nrMax;
+    case ComparisonMethod::EQ: return nrMin <= nr && nr <= nrMax;
   }
   throw std::invalid_argument("Bad comparison method!");
 }

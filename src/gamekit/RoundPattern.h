@@ -55,7 +55,7 @@ class RoundPattern {
 
   // A copy of the stars template; it destroys itself once its particles are done.
   static VyrUtils::Visual::ParticleSystemCleaner& spawnStars(const VyrUtils::Visual::ParticleSystemCleaner& starsFX,
-                                                              platform::Vec3 position, platform::Quat rotation);
+                                                             platform::Vec3 position, platform::Quat rotation);
 
   static void showFace(VyrUtils::Visual::ObjectSequence& mascot, Face face);
   // Sad now, and `reset` (run by name on `game`) after SAD_FACE_SECONDS; a pending reset of the

@@ -1,8 +1,7 @@
 #include "src/shell/LoadingScreenTextConfig.h"
 
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "platform/render/Resources.h"
 #include "platform/render/TextAsset.h"

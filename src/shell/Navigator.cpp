@@ -124,8 +124,7 @@ void Navigator::HandleFadeDone(ILoadingScreen& screen, int fState) {
       // On a host kept across loads: a routine on a scene object would die with its scene and
       // leave the navigator stuck mid-load.
       common::StandaloneCoroutineHelper::StartCoroutine(WaitForConnectivityCheck(), "NAVIGATOR_CONNECTIVITY_WAIT",
-                                                        common::StandaloneCoroutineHelper::DestroyMode::DELAYED,
-                                                        true);
+                                                        common::StandaloneCoroutineHelper::DestroyMode::DELAYED, true);
     }
     return;
   }

@@ -29,15 +29,15 @@ class Navigator {
 
   // T is the component of the template's root that implements ILoadingScreen.
   template <class T>
-    requires std::is_base_of_v<platform::Component, T> && std::is_base_of_v<ILoadingScreen, T>
+  requires std::is_base_of_v<platform::Component, T> && std::is_base_of_v<ILoadingScreen, T>
   void setLoadingScreenTemplate(const platform::Template& loadingScreen) {
-    if (loadingScreen.isNone()) throw std::invalid_argument("Value cannot be null. (Parameter 'loadingScreenTemplate')");
+    if (loadingScreen.isNone())
+      throw std::invalid_argument("Value cannot be null. (Parameter 'loadingScreenTemplate')");
     if (!platform::Templates::get().prototypeComponent<T>(loadingScreen.name))
       throw std::invalid_argument("The loading screen template " + loadingScreen.name + " has no " +
                                   platform::simpleTypeName(typeid(T)) + ". (Parameter 'loadingScreenTemplate')");
-    setLoadingScreenFactory(loadingScreen, [](platform::SceneObject& root) -> ILoadingScreen* {
-      return root.getComponent<T>();
-    });
+    setLoadingScreenFactory(loadingScreen,
+                            [](platform::SceneObject& root) -> ILoadingScreen* { return root.getComponent<T>(); });
   }
 
   // False, with a warning, while another load is pending; false, with an error, for a scene

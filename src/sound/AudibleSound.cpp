@@ -136,7 +136,9 @@ platform::AudioSource& AudibleSound::requireSource() const {
   return *source;
 }
 
-void AudibleSound::beginCompletionWait() { dispatcher = proccessor->startRoutine(dispatchCompleteEvent(shared_from_this())); }
+void AudibleSound::beginCompletionWait() {
+  dispatcher = proccessor->startRoutine(dispatchCompleteEvent(shared_from_this()));
+}
 
 void AudibleSound::cancelCompletionWait() {
   if (auto* p = proccessor.get(); p && dispatcher.isRunning()) p->stopRoutine(dispatcher);

@@ -34,7 +34,8 @@ std::shared_ptr<SoundManager> SoundManager::getInstance() {
   if (built) instance = std::shared_ptr<SoundManager>(new SoundManager());
   // Held here, as a handler may reset the manager again.
   auto manager = instance;
-  if (!manager->defaultSceneObject) manager->defaultSceneObject = &platform::SceneObject::create("DEFAULT_SOUND_PLAYER");
+  if (!manager->defaultSceneObject)
+    manager->defaultSceneObject = &platform::SceneObject::create("DEFAULT_SOUND_PLAYER");
   if (built && OnSoundManagerCreated.hasSubscribers()) OnSoundManagerCreated.raise(manager);
   return manager;
 }
@@ -85,13 +86,16 @@ std::shared_ptr<SoundClip> SoundManager::addSound(std::shared_ptr<platform::Audi
   return sound;
 }
 
-SoundManager::SoundClipList SoundManager::addSounds(const AudioClipList& clips) { return addSounds(clips, defaultLayer); }
+SoundManager::SoundClipList SoundManager::addSounds(const AudioClipList& clips) {
+  return addSounds(clips, defaultLayer);
+}
 
 SoundManager::SoundClipList SoundManager::addSounds(const AudioClipList& clips, std::string_view layer) {
   return addSounds(clips, layerOrLog(*this, layer));
 }
 
-SoundManager::SoundClipList SoundManager::addSounds(const AudioClipList& clips, const std::shared_ptr<SoundLayer>& layer) {
+SoundManager::SoundClipList SoundManager::addSounds(const AudioClipList& clips,
+                                                    const std::shared_ptr<SoundLayer>& layer) {
   SoundClipList out;
   out.reserve(clips.size());
   for (const auto& clip : clips) out.push_back(addSound(clip, layer));

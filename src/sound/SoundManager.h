@@ -60,7 +60,8 @@ class SoundManager : public std::enable_shared_from_this<SoundManager> {
   std::shared_ptr<SoundClip> addSound(std::shared_ptr<platform::AudioClip> clip);
   // An unknown layer is logged and gives a clip on no layer, which never plays.
   std::shared_ptr<SoundClip> addSound(std::shared_ptr<platform::AudioClip> clip, std::string_view layer);
-  std::shared_ptr<SoundClip> addSound(std::shared_ptr<platform::AudioClip> clip, const std::shared_ptr<SoundLayer>& layer);
+  std::shared_ptr<SoundClip> addSound(std::shared_ptr<platform::AudioClip> clip,
+                                      const std::shared_ptr<SoundLayer>& layer);
   SoundClipList addSounds(const AudioClipList& clips);
   SoundClipList addSounds(const AudioClipList& clips, std::string_view layer);
   SoundClipList addSounds(const AudioClipList& clips, const std::shared_ptr<SoundLayer>& layer);

@@ -59,7 +59,8 @@ void FullscreenPlayer::start() {
   video = getComponent<platform::VideoPlayer>();
   if (!video) throw std::runtime_error("The full-screen player " + name() + " needs a VideoPlayer beside it");
   // A movie scene started without the app's start-up has no settings installed yet.
-  if (!data::SettingsFactory::Settings()) data::SettingsFactory::SetSettingsReference(&data::SaveDataManager::getInstance());
+  if (!data::SettingsFactory::Settings())
+    data::SettingsFactory::SetSettingsReference(&data::SaveDataManager::getInstance());
   settings = data::SettingsFactory::Settings();
   if (auto* slider = volumeSlider.get()) {
     slider->setValueWithoutNotify(settings->MovieVolume());
@@ -73,7 +74,8 @@ void FullscreenPlayer::start() {
   if (auto* b = skipButton.get()) b->MouseEvent.subscribe(this, &FullscreenPlayer::doSkip);
 
   video->events.subscribe(this, &FullscreenPlayer::playerStateChanged);
-  shell::NavigationEventSystem::getInstance()->NavigationCompleteEvent.subscribe(this, &FullscreenPlayer::doNavComplete);
+  shell::NavigationEventSystem::getInstance()->NavigationCompleteEvent.subscribe(this,
+                                                                                 &FullscreenPlayer::doNavComplete);
   GetConfig();
 }
 
@@ -240,9 +242,7 @@ void FullscreenPlayer::playerStateChanged(platform::VideoPlayer& source, platfor
       if (auto* d = display.get()) d->setColor(OPAQUE_WHITE);
       Play();
       break;
-    case platform::VideoEventType::FINISHED_PLAYING:
-      videoDone();
-      break;
+    case platform::VideoEventType::FINISHED_PLAYING: videoDone(); break;
     case platform::VideoEventType::ERROR:
       loadScene("Interface");
       VYRLogger::LogError(std::string("Error playing video:") + platform::videoErrorCodeName(code), this);
@@ -376,7 +376,8 @@ void FullscreenPlayer::update() {
 
 void FullscreenPlayer::keyboardSkip() {
   if (!config || !config->skipable || config->showRestartAndContinue || !sceneLoadFinished || !canClick) return;
-  if (!platform::Input::getKeyDown(platform::KeyCode::ESCAPE) && !platform::Input::getKeyDown(platform::KeyCode::RETURN))
+  if (!platform::Input::getKeyDown(platform::KeyCode::ESCAPE) &&
+      !platform::Input::getKeyDown(platform::KeyCode::RETURN))
     return;
   canClick = false;
   videoDone();

@@ -42,9 +42,9 @@ class ObjectSequence : public platform::Component {
   T* GetSavedComponentAt(int index) {
     const int n = static_cast<int>(children.size());
     if (index >= n && n > 0) {
-      platform::Console::warning("Cannot get saved compoment " + std::to_string(index) + ", using " +
-                                     std::to_string(n - 1) + " instead!",
-                                 this);
+      platform::Console::warning(
+          "Cannot get saved compoment " + std::to_string(index) + ", using " + std::to_string(n - 1) + " instead!",
+          this);
       index = n - 1;
     }
     if (index < 0 || index >= n || index >= static_cast<int>(SavedComponents.size())) {

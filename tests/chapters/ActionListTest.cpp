@@ -1,10 +1,9 @@
-#include "src/chapters/ActionList.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <vector>
 
+#include "src/chapters/ActionList.h"
 #include "src/chapters/VirtualElement.h"
 #include "tests/chapters/PlayListFixture.h"
 

@@ -1,11 +1,10 @@
-#include "src/chapters/InterfaceAction.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 #include "src/chapters/CapitolList.h"
+#include "src/chapters/InterfaceAction.h"
 #include "src/chapters/InterfaceActionNameParser.h"
 #include "src/chapters/VirtualElement.h"
 #include "src/common/collections/ArrayUtils.h"
@@ -63,7 +62,7 @@ TEST(InterfaceAction, TextFormAndAParserForActionsReadFromChapterData) {
   EXPECT_EQ(InterfaceAction(T::MOVIE, "cap1part2", S::PART).ToString(), "cap1part2 - MOVIE - PART");
   EXPECT_EQ(InterfaceAction(T::GAME, "cap1game1", S::GAME_DIFICULTY).ToString(), "cap1game1 - GAME - GAME_DIFICULTY");
   EXPECT_EQ(common::ArrayUtils::ArrayToString(std::vector{InterfaceAction(T::NONE, "", S::NONE),
-                                                           InterfaceAction(T::JUMPER, "x", S::NONE_BLOCKING_OUTRO)}),
+                                                          InterfaceAction(T::JUMPER, "x", S::NONE_BLOCKING_OUTRO)}),
             " - NONE - NONE,x - JUMPER - NONE_BLOCKING_OUTRO");
 
   InterfaceAction fromData;  // as the product configuration fills it: no parser yet

@@ -55,9 +55,9 @@ struct Start {
 
 // Scenes the play lists and requests of the tests name; each builds nothing but, in the movie
 // scenes, a player.
-inline const std::vector<std::string> SCENES = {"Interface", "Interface_Capitol", "DifficultySelector",
-                                                "cap1game1", "cap1game2", "zavad4game3", "Target",
-                                                "Prev", "Other"};
+inline const std::vector<std::string> SCENES = {
+    "Interface", "Interface_Capitol", "DifficultySelector", "cap1game1", "cap1game2", "zavad4game3", "Target", "Prev",
+    "Other"};
 
 // Records the navigation STARTs, the navigator's loads and the direct background loads without
 // letting any of them change the scene, so the objects under test live through every step.
@@ -70,9 +70,8 @@ class PlayListFixture : public platform::testing::EngineTest {
     directLoads.clear();
     for (const auto& name : SCENES) platform::SceneManager::registerScene(name, [] {});
     for (const char* name : {"VideoPlayer", "AndroidVideoPlayer"})
-      platform::SceneManager::registerScene(name, [] {
-        platform::SceneObject::create("Player").addComponent<RecordingPlayer>();
-      });
+      platform::SceneManager::registerScene(
+          name, [] { platform::SceneObject::create("Player").addComponent<RecordingPlayer>(); });
     platform::SceneManager::registerScene("VideoPlayerWithoutPlayer", [] {});
     platform::Templates::registerTemplate("StuckLoadingScreen",
                                           [](platform::SceneObject& root) { root.addComponent<StuckLoadingScreen>(); });
@@ -115,7 +114,8 @@ class PlayListFixture : public platform::testing::EngineTest {
   // The navigator stays off START, which would load the scene.
   void listen() {
     auto system = shell::NavigationEventSystem::getInstance();
-    system->NavigationStartEvent.unsubscribe(&shell::Navigator::getInstance(), &shell::Navigator::HandleNavigationEvent);
+    system->NavigationStartEvent.unsubscribe(&shell::Navigator::getInstance(),
+                                             &shell::Navigator::HandleNavigationEvent);
     system->NavigationStartEvent.subscribe([this](std::shared_ptr<shell::NavigationEventParams> p) {
       starts.push_back({p->targetType, p->navigationTarget});
     });

@@ -30,9 +30,10 @@ TEST_F(Api, VersionsCompareComponentByComponentWithMissingOnesLowest) {
     const char* server;
     VersionCheckState verdict;
   };
-  for (auto c : {Case{"1.4", "1.4.1", VersionCheckState::NEWER_ON_SERVER}, Case{"1.4.1", "1.4.1", VersionCheckState::OK},
-                 Case{"2.0", "1.9", VersionCheckState::OK}, Case{"1.2", "1.2.0", VersionCheckState::NEWER_ON_SERVER},
-                 Case{"1.2.3.4", "1.2.3.5", VersionCheckState::NEWER_ON_SERVER}}) {
+  for (auto c :
+       {Case{"1.4", "1.4.1", VersionCheckState::NEWER_ON_SERVER}, Case{"1.4.1", "1.4.1", VersionCheckState::OK},
+        Case{"2.0", "1.9", VersionCheckState::OK}, Case{"1.2", "1.2.0", VersionCheckState::NEWER_ON_SERVER},
+        Case{"1.2.3.4", "1.2.3.5", VersionCheckState::NEWER_ON_SERVER}}) {
     VersionCheck check(*Version::parse(c.app));
     check.VersionRecived(answer(std::string(R"({"Status":0,"Message":"","Data":{"Version":")") + c.server +
                                 R"(","URL":"u","Size":5}})"));
@@ -91,9 +92,11 @@ TEST_F(Api, DoCheckVersionPassesWithoutAskingTheServer) {
 }
 
 TEST_F(Api, AHostedVersionRequestCallsBackOnceWhenTheAnswerIsIn) {
-  http->respond(versionUrl("org.workbook"), {200, R"({"Status":0,"Message":"ok","Data":{"Version":"1.5","URL":"u","Size":9}})", 0.5});
+  http->respond(versionUrl("org.workbook"),
+                {200, R"({"Status":0,"Message":"ok","Data":{"Version":"1.5","URL":"u","Size":9}})", 0.5});
   std::vector<APIResponse<ServerVersion>> got;
-  APIClient::Instance().GetAppVersion("org.workbook", [&](APIResponse<ServerVersion> r) { got.push_back(r); }, 2.5f);
+  APIClient::Instance().GetAppVersion(
+      "org.workbook", [&](APIResponse<ServerVersion> r) { got.push_back(r); }, 2.5f);
   EXPECT_TRUE(logged(LogType::LOG, "Checking version number for package: org.workbook"));
   advance(0.3);
   EXPECT_TRUE(got.empty()) << "the hosted routine waits for the request although its host ignores waits";
@@ -120,8 +123,8 @@ TEST_F(Api, FailedOrUnreadableAnswersStillCallBackWithAnError) {
   broken.failure = "Could not connect";
   platform::testing::ScriptedResponse garbage;
   garbage.body = "<html>";
-  for (auto& c : {Case{notFound, "HTTP/1.1 404 Not Found", 3}, Case{broken, "Could not connect", 3},
-                  Case{garbage, "", 1}}) {
+  for (auto& c :
+       {Case{notFound, "HTTP/1.1 404 Not Found", 3}, Case{broken, "Could not connect", 3}, Case{garbage, "", 1}}) {
     clearConsole();
     http->respond(versionUrl("p"), c.response);
     std::vector<APIResponse<ServerVersion>> got;
@@ -141,7 +144,8 @@ TEST_F(Api, FailedOrUnreadableAnswersStillCallBackWithAnError) {
 }
 
 TEST_F(Api, ACallbackThatThrowsIsStillCalledOnlyOnce) {
-  http->respond(versionUrl("p"), {200, R"({"Status":0,"Message":"ok","Data":{"Version":"1.5","URL":"u","Size":9}})", 0});
+  http->respond(versionUrl("p"),
+                {200, R"({"Status":0,"Message":"ok","Data":{"Version":"1.5","URL":"u","Size":9}})", 0});
   int calls = 0;
   auto& host = object("host").addComponent<platform::Component>();
   host.startRoutine(APIClient::SendGetRequestRoutine<ServerVersion>(

@@ -12,9 +12,8 @@ class CertificateTest : public LoopbackLoaderTest {
  protected:
   void serveHello() {
     serveTls();
-    server->http().Get("/hello", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content("hello", "text/plain");
-    });
+    server->http().Get("/hello",
+                       [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
     server->start();
   }
   Raised load() {

@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-
 #include <httplib.h>
 
 #include <condition_variable>
@@ -105,10 +104,14 @@ class Connectivity : public platform::testing::StorageTest {
   void answer(const std::vector<std::string>& results) {
     for (size_t i = 0; i < results.size(); ++i) {
       const std::string& r = results[i];
-      if (r == "ok") probes->set(urls[i], {200, "", false});
-      else if (r == "404") probes->set(urls[i], {404, "", false});
-      else if (r == "hang") probes->set(urls[i], {0, "", true});
-      else probes->set(urls[i], {0, "Failed to connect", false});
+      if (r == "ok")
+        probes->set(urls[i], {200, "", false});
+      else if (r == "404")
+        probes->set(urls[i], {404, "", false});
+      else if (r == "hang")
+        probes->set(urls[i], {0, "", true});
+      else
+        probes->set(urls[i], {0, "Failed to connect", false});
     }
   }
   std::shared_ptr<ProbeAnswers> probes;
@@ -124,15 +127,20 @@ TEST_F(Connectivity, TheVerdictOverTheSixProbes) {
     std::string line;
   };
   const std::vector<Case> cases = {
-      {{"ok", "fail", "fail", "fail", "fail", "fail"}, ConnectivityStatus::CONNECTED,
+      {{"ok", "fail", "fail", "fail", "fail", "fail"},
+       ConnectivityStatus::CONNECTED,
        "Conectivity checker found authorititive connection"},
-      {{"fail", "ok", "ok", "ok", "fail", "fail"}, ConnectivityStatus::CONNECTED,
+      {{"fail", "ok", "ok", "ok", "fail", "fail"},
+       ConnectivityStatus::CONNECTED,
        "ConnectivityChecker final status: CONNECTED with 3 connected"},
-      {{"fail", "ok", "ok", "fail", "fail", "fail"}, ConnectivityStatus::NOT_CONNECTED,
+      {{"fail", "ok", "ok", "fail", "fail", "fail"},
+       ConnectivityStatus::NOT_CONNECTED,
        "ConnectivityChecker final status: NOT_CONNECTED with 2 connected"},
-      {{"fail", "ok", "ok", "404", "fail", "fail"}, ConnectivityStatus::NOT_CONNECTED,
+      {{"fail", "ok", "ok", "404", "fail", "fail"},
+       ConnectivityStatus::NOT_CONNECTED,
        "ConnectivityChecker final status: NOT_CONNECTED with 2 connected"},
-      {{"fail", "fail", "fail", "fail", "fail", "fail"}, ConnectivityStatus::NOT_CONNECTED,
+      {{"fail", "fail", "fail", "fail", "fail", "fail"},
+       ConnectivityStatus::NOT_CONNECTED,
        "ConnectivityChecker final status: NOT_CONNECTED with 0 connected"},
   };
   for (const auto& c : cases) {
@@ -188,7 +196,7 @@ TEST_F(Connectivity, TheSwitchesForceConnectedButTheProbesStillRun) {
   platform::app::CommandLine::set({"--headless", "disable_connectivity"});
   EXPECT_EQ(check(), ConnectivityStatus::CONNECTED);
   EXPECT_THAT(messages(LogType::LOG), ::testing::IsSupersetOf({"Disable connectivitiy verification (Arg)!",
-                                                              "ConnectivityChecker is disabled, will give success!"}));
+                                                               "ConnectivityChecker is disabled, will give success!"}));
   EXPECT_EQ(probes->timeouts().size(), 6u);
 
   platform::app::CommandLine::set(std::vector<std::string>{});
@@ -246,7 +254,7 @@ TEST_F(Connectivity, AProbeThatNeverAnswersCountsAsFailedAtTheDeadlineAndItsLate
 
 TEST_F(Connectivity, ProbesAreTheSixEndpointsInOrder) {
   const std::vector<std::string> paths = {"/VERSIONS/CHECKER", "/generate_204", "/hotspot-detect.html",
-                                          "/cdn-cgi/trace", "/ncsi.txt", "/"};
+                                          "/cdn-cgi/trace",    "/ncsi.txt",     "/"};
   auto probesList = ConnectivityChecker::ProbeAddresses();
   ASSERT_EQ(probesList.size(), 6u);
   for (size_t i = 0; i < 6; ++i) {
@@ -258,7 +266,8 @@ TEST_F(Connectivity, ProbesAreTheSixEndpointsInOrder) {
 
 TEST_F(Connectivity, RealRequestsToLoopbackServers) {
   httplib::Server server;
-  server.Get("/cdn-cgi/trace", [](const httplib::Request&, httplib::Response& r) { r.set_content("ok", "text/plain"); });
+  server.Get("/cdn-cgi/trace",
+             [](const httplib::Request&, httplib::Response& r) { r.set_content("ok", "text/plain"); });
   server.Get("/ncsi.txt", [](const httplib::Request&, httplib::Response& r) { r.status = 404; });
   server.Get("/", [](const httplib::Request&, httplib::Response& r) { r.set_content("ok", "text/plain"); });
   int port = server.bind_to_any_port("127.0.0.1");

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "platform/config/Config.h"
 #include "platform/testing/EngineTest.h"
@@ -68,7 +67,10 @@ TEST_F(CryptoTest, TheKeyComesFromTheSetting) {
 }
 
 TEST_F(CryptoTest, AKeySettingThatIsNotEightAsciiCharactersOrIsWeakIsRefusedWithoutShowingIt) {
-  for (const char* key : {"short", "ninechars", "\xC8\x99" "ab1234", "\x01\x01\x01\x01\x01\x01\x01\x01"}) {
+  for (const char* key : {"short", "ninechars",
+                          "\xC8\x99"
+                          "ab1234",
+                          "\x01\x01\x01\x01\x01\x01\x01\x01"}) {
     SCOPED_TRACE(key);
     nlohmann::json settings = {{"SaveFileCipherKey", key}};
     useKeySetting(tempDir(), settings.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));

@@ -195,7 +195,8 @@ TEST_F(LoopbackLoaderTest, ServersThatStopTalkingAreGivenUpOn) {
   struct Case {
     std::string url, error;
   };
-  for (const auto& c : {Case{silent.url("/list.json", "https"), "timeout"}, Case{server->url("/stall", "https"), "too slow"}}) {
+  for (const auto& c :
+       {Case{silent.url("/list.json", "https"), "timeout"}, Case{server->url("/stall", "https"), "too slow"}}) {
     raised.clear();
     HTTPLoader loader(c.url);
     record(loader);

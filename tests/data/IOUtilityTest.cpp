@@ -1,6 +1,5 @@
-#include <gmock/gmock.h>
-
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -99,7 +98,8 @@ class IOUtilityTest : public SaveFileFixture {
 TEST_F(IOUtilityTest, TempNamesIgnoreLeadingDotsAndReuseDeletableFiles) {
   EXPECT_EQ(IOUtility::GetTempFolder(), (Folders::persistentDataPath() / "").string());
   EXPECT_EQ(IOUtility::GetTempFolder().back(), '/');
-  for (const char* extension : {"mp4", ".mp4", "..mp4"}) EXPECT_EQ(IOUtility::GetTempFile(extension), temp("vyr_tmp.mp4"));
+  for (const char* extension : {"mp4", ".mp4", "..mp4"})
+    EXPECT_EQ(IOUtility::GetTempFile(extension), temp("vyr_tmp.mp4"));
   storeFile("x");
   std::ofstream(temp("vyr_tmp.mp4")) << "old";
   EXPECT_EQ(IOUtility::GetTempFile("mp4"), temp("vyr_tmp.mp4"));

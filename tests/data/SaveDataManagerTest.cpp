@@ -29,7 +29,8 @@ class Settings : public platform::testing::StorageTest {
   std::vector<std::pair<std::string, std::string>> stored() {
     SaveFile file("Workbook", "settings", false, false);
     std::vector<std::pair<std::string, std::string>> out;
-    for (auto& [k, v] : file.CurSaveFile().items()) out.emplace_back(k, v.is_string() ? v.get<std::string>() : v.dump());
+    for (auto& [k, v] : file.CurSaveFile().items())
+      out.emplace_back(k, v.is_string() ? v.get<std::string>() : v.dump());
     return out;
   }
   std::string storedValue(const std::string& key) {
@@ -74,8 +75,13 @@ TEST_F(Settings, TheFirstRunWritesFourteenKeysInOrderAndRaisesNothing) {
 }
 
 TEST_F(Settings, OlderFilesAreBroughtUpToDate) {
-  storeOld({{"VERSION", "4"}, {"OFFLINE_VIDEO", "true"}, {"GGS_ASK_STATE", "false"}, {"GGS_AUTO_LOGIN", "false"},
-            {"PROMPT_FOR_UPDATE", "false"}, {"ACCEPTED_PRIVACY_POLICY", "true"}, {"MOBILE_VIDEO_PLAYBACK_MODE", "1"}});
+  storeOld({{"VERSION", "4"},
+            {"OFFLINE_VIDEO", "true"},
+            {"GGS_ASK_STATE", "false"},
+            {"GGS_AUTO_LOGIN", "false"},
+            {"PROMPT_FOR_UPDATE", "false"},
+            {"ACCEPTED_PRIVACY_POLICY", "true"},
+            {"MOBILE_VIDEO_PLAYBACK_MODE", "1"}});
   SaveDataManager::getInstance();
   EXPECT_EQ(storedValue("OFFLINE_VIDEO"), "true");
   EXPECT_EQ(storedValue("GGS_ASK_STATE"), "false");
@@ -165,8 +171,7 @@ TEST_F(Settings, CustomFlagsAreCheckedInOrderAndStoredAsText) {
   refused([&] { s.SetCustom(" -42 ", 3); }, "Custom flag name cannot be number.");
   refused([&] { s.SetCustom("QUALITY", 3.0); },
           "Invalid custom flag name, cannot be the same as a flag name defined in SettingsType!");
-  refused([&] { s.SetCustom("speed", 3.0); },
-          "Invalid type for custom flag, it can be string, int, bool or float!");
+  refused([&] { s.SetCustom("speed", 3.0); }, "Invalid type for custom flag, it can be string, int, bool or float!");
   double d;
   refused([&] { s.GetCustom("speed", d); }, "Invalid type for custom flag, it can be string, int, bool or float!");
 
@@ -183,7 +188,8 @@ TEST_F(Settings, CustomFlagsAreCheckedInOrderAndStoredAsText) {
   bool flag = true;
   EXPECT_FALSE(s.GetCustom("missing", flag));
   EXPECT_FALSE(flag);
-  EXPECT_EQ(messages(LogType::WARNING), std::vector<std::string>(2, "Custom flag was not defined, returning null/0/false"));
+  EXPECT_EQ(messages(LogType::WARNING),
+            std::vector<std::string>(2, "Custom flag was not defined, returning null/0/false"));
   std::string quality;
   EXPECT_TRUE(s.GetCustom("QUALITY", quality)) << "setting keys read too";
 }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <signal.h>
 
 #include <chrono>
@@ -55,7 +54,8 @@ TEST_F(SaveFileCrashTest, AChildKilledAtRandomWhileFlushingAThousandTimesLeavesA
     std::mutex mutex;
     std::condition_variable changed;
     int reported = confirmed;
-    auto child = platform::process::Process::start(SAVE_FILE_CRASH_WRITER, {persistent.string(), preferencesFile.string()});
+    auto child =
+        platform::process::Process::start(SAVE_FILE_CRASH_WRITER, {persistent.string(), preferencesFile.string()});
     ASSERT_TRUE(child);
     child->errorLine.subscribe([&](const std::string& line) {
       if (!line.starts_with("flushed ")) return;

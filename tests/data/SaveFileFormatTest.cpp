@@ -43,11 +43,9 @@ const WriteCase WRITE_CASES[] = {
        JSONNode(d, "b2").setBool(false);
      },
      R"({"f1":"0.7", "f2":"1", "i1":"10", "i2":"-1", "b1":"true", "b2":"false"})"},
-    {"escapes",
-     [](ordered_json& d) { JSONNode(d, "k\"\\").setValue("q\" b\\ \n\r\t\b\f \x01\x1f\x7f / \xC8\x99"); },
+    {"escapes", [](ordered_json& d) { JSONNode(d, "k\"\\").setValue("q\" b\\ \n\r\t\b\f \x01\x1f\x7f / \xC8\x99"); },
      "{\"k\\\"\\\\\":\"q\\\" b\\\\ \\n\\r\\t\\b\\f \\u0001\\u001F\x7f / \xC8\x99\"}"},
-    {"a NUL and text that is not UTF-8",
-     [](ordered_json& d) { JSONNode(d, "n") = std::string("a\0b\xFF", 4); },
+    {"a NUL and text that is not UTF-8", [](ordered_json& d) { JSONNode(d, "n") = std::string("a\0b\xFF", 4); },
      "{\"n\":\"a\\u0000b\xEF\xBF\xBD\"}"},
     {"nodes of other kinds",
      [](ordered_json& d) {
@@ -77,10 +75,17 @@ TEST(SaveFileFormatTest, DocumentsAreWrittenByteForByte) {
 
 TEST(SaveFileFormatTest, FloatsHaveAtMostSevenSignificantDigits) {
   const std::pair<float, const char*> cases[] = {
-      {0.126f, "0.126"},        {0.7f, "0.7"},          {1.0f, "1"},
-      {-1.0f, "-1"},            {0.1f + 0.2f, "0.3"},   {1234567.0f, "1234567"},
-      {12345678.0f, "1.234568E+07"}, {1e-5f, "1E-05"},  {std::numeric_limits<float>::max(), "3.402823E+38"},
-      {std::numeric_limits<float>::infinity(), "Infinity"}, {std::nanf(""), "NaN"},
+      {0.126f, "0.126"},
+      {0.7f, "0.7"},
+      {1.0f, "1"},
+      {-1.0f, "-1"},
+      {0.1f + 0.2f, "0.3"},
+      {1234567.0f, "1234567"},
+      {12345678.0f, "1.234568E+07"},
+      {1e-5f, "1E-05"},
+      {std::numeric_limits<float>::max(), "3.402823E+38"},
+      {std::numeric_limits<float>::infinity(), "Infinity"},
+      {std::nanf(""), "NaN"},
   };
   for (auto [value, text] : cases) {
     EXPECT_EQ(SaveFileFormat::formatFloat(value), text);
@@ -90,25 +95,25 @@ TEST(SaveFileFormatTest, FloatsHaveAtMostSevenSignificantDigits) {
 
 TEST(SaveFileFormatTest, TypedReadsFallBackToZero) {
   using Text = std::optional<std::string>;
-  const std::pair<Text, int32_t> ints[] = {{"10", 10},   {" -1 ", -1}, {"+7", 7},         {"1.5", 0},
-                                           {"abc", 0},   {"", 0},      {"2147483648", 0}, {std::nullopt, 0}};
+  const std::pair<Text, int32_t> ints[] = {{"10", 10}, {" -1 ", -1}, {"+7", 7},         {"1.5", 0},
+                                           {"abc", 0}, {"", 0},      {"2147483648", 0}, {std::nullopt, 0}};
   for (const auto& [text, value] : ints) EXPECT_EQ(SaveFileFormat::readInt(text), value) << text.value_or("none");
 
-  const std::pair<Text, float> floats[] = {{"0.126", 0.126f}, {" 1e3 ", 1000.0f}, {"+2.5", 2.5f}, {"-.5", -0.5f},
-                                           {"1,5", 0.0f},     {"abc", 0.0f},      {"--1", 0.0f},  {"0x10", 0.0f},
+  const std::pair<Text, float> floats[] = {{"0.126", 0.126f}, {" 1e3 ", 1000.0f}, {"+2.5", 2.5f},      {"-.5", -0.5f},
+                                           {"1,5", 0.0f},     {"abc", 0.0f},      {"--1", 0.0f},       {"0x10", 0.0f},
                                            {"", 0.0f},        {"1e39", 0.0f},     {std::nullopt, 0.0f}};
-  for (const auto& [text, value] : floats)
-    EXPECT_EQ(SaveFileFormat::readFloat(text), value) << text.value_or("none");
+  for (const auto& [text, value] : floats) EXPECT_EQ(SaveFileFormat::readFloat(text), value) << text.value_or("none");
 
-  const std::pair<Text, bool> bools[] = {{"true", true}, {" TRUE\t", true}, {"False", false}, {" false ", false},
-                                         {"yes", true},  {"0", true},       {" ", true},      {"", false},
-                                         {std::nullopt, false}};
+  const std::pair<Text, bool> bools[] = {{"true", true},     {" TRUE\t", true}, {"False", false},
+                                         {" false ", false}, {"yes", true},     {"0", true},
+                                         {" ", true},        {"", false},       {std::nullopt, false}};
   for (const auto& [text, value] : bools) EXPECT_EQ(SaveFileFormat::readBool(text), value) << text.value_or("none");
 }
 
 TEST(SaveFileFormatTest, OldFilesAreReadLeniently) {
   auto document = SaveFileFormat::parse(
-      "{\"raw\":\"a\nb\tc\x01\", \"f\":1.50, \"e\":1e2, \"i\":-3, \"b\":true, \"z\":null, \"o\":{\"k\":2}, \"f\":\"again\"}");
+      "{\"raw\":\"a\nb\tc\x01\", \"f\":1.50, \"e\":1e2, \"i\":-3, \"b\":true, \"z\":null, \"o\":{\"k\":2}, "
+      "\"f\":\"again\"}");
   ASSERT_TRUE(document);
   EXPECT_EQ(SaveFileFormat::serialize(*document),
             R"({"raw":"a\nb\tc\u0001", "f":"again", "e":"1e2", "i":"-3", "b":"true", "z":null, "o":{"k":"2"}})");

@@ -17,8 +17,10 @@ TEST_F(Relays, TriggerAndCollisionContactsAreRelayedWithTheOtherCollider) {
   sensorBox.setIsTrigger(true);
   auto& relay = sensor.addComponent<ColliderEventSystem>();
   std::vector<std::string> seen;
-  relay.TriggerEntered.subscribe([&](ColliderEventSystem&, platform::Collider2D& c) { seen.push_back("in:" + c.name()); });
-  relay.TriggerExited.subscribe([&](ColliderEventSystem&, platform::Collider2D& c) { seen.push_back("out:" + c.name()); });
+  relay.TriggerEntered.subscribe(
+      [&](ColliderEventSystem&, platform::Collider2D& c) { seen.push_back("in:" + c.name()); });
+  relay.TriggerExited.subscribe(
+      [&](ColliderEventSystem&, platform::Collider2D& c) { seen.push_back("out:" + c.name()); });
 
   auto& ball = object("ball");
   ball.transform().setPosition({0, 3, 0});
@@ -32,8 +34,10 @@ TEST_F(Relays, TriggerAndCollisionContactsAreRelayedWithTheOtherCollider) {
   floor.addComponent<platform::BoxCollider2D>().setSize({4, 0.5f});
   auto& floorRelay = floor.addComponent<ColliderEventSystem>();
   std::vector<std::string> hits;
-  floorRelay.ColliderEntered.subscribe([&](ColliderEventSystem&, platform::Collider2D& c) { hits.push_back("hit:" + c.name()); });
-  floorRelay.ColliderExited.subscribe([&](ColliderEventSystem&, platform::Collider2D& c) { hits.push_back("left:" + c.name()); });
+  floorRelay.ColliderEntered.subscribe(
+      [&](ColliderEventSystem&, platform::Collider2D& c) { hits.push_back("hit:" + c.name()); });
+  floorRelay.ColliderExited.subscribe(
+      [&](ColliderEventSystem&, platform::Collider2D& c) { hits.push_back("left:" + c.name()); });
   auto& box = object("box");
   box.transform().setPosition({10, 2, 0});
   box.addComponent<platform::BoxCollider2D>().setSize({0.5f, 0.5f});

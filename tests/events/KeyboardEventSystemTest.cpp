@@ -63,7 +63,8 @@ TEST_F(Keys, MisuseIsWarnedOrRaised) {
   keys.addMap(KeyCode::BACKSPACE, KeyCode::ESCAPE);
   EXPECT_TRUE(logged(LogType::WARNING, "Mapping unsuccessfull, mapped key is not monitored"));
   EXPECT_FALSE(keys.isPressed(KeyCode::ESCAPE));
-  EXPECT_TRUE(logged(LogType::WARNING, "You are trying to check that status of:Escape but this key is not being monitored!"));
+  EXPECT_TRUE(
+      logged(LogType::WARNING, "You are trying to check that status of:Escape but this key is not being monitored!"));
   keys.addKey(KeyCode::ESCAPE);
   EXPECT_THROW(keys.addKey(KeyCode::ESCAPE), std::invalid_argument);
   keys.addKey(KeyCode::SPACE);

@@ -1,16 +1,15 @@
-#include "src/gamekit/GameCloseButton.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "GameSceneTest.h"
 #include "platform/input/KeyCode.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/testing/input/ScriptedInput.h"
 #include "src/events/MouseEventSystem.h"
 #include "src/events/MouseEventType.h"
-#include "GameSceneTest.h"
+#include "src/gamekit/GameCloseButton.h"
 
 using events::MouseEventSystem;
 using events::MouseEventType;
@@ -53,8 +52,9 @@ TEST_F(GameCloseButtonTest, OnlyAClickStartsTheExit) {
   holdLoads();
   GameCloseButton& b = button();
   ASSERT_EQ(b.sceneObject().getComponents<MouseEventSystem>().size(), 1u);
-  for (MouseEventType type : {MouseEventType::DOUBLE_CLICK, MouseEventType::OVER, MouseEventType::ENTER,
-                              MouseEventType::DOWN, MouseEventType::PRESSED, MouseEventType::UP, MouseEventType::EXIT}) {
+  for (MouseEventType type :
+       {MouseEventType::DOUBLE_CLICK, MouseEventType::OVER, MouseEventType::ENTER, MouseEventType::DOWN,
+        MouseEventType::PRESSED, MouseEventType::UP, MouseEventType::EXIT}) {
     pointer(b).dispatchMouse(type);
     EXPECT_FALSE(navigator().isLoading()) << static_cast<int>(type);
     EXPECT_TRUE(b.canExit);

@@ -33,12 +33,11 @@ class GameSceneTest : public platform::testing::StorageTest {
  protected:
   void SetUp() override {
     StorageTest::SetUp();
-    for (const char* name : {"Interface", "VideoPlayer", "Menu", "zavad4game", "zavad4gamex", "gameover",
-                             "zavad4game3", "zavad4game5", "zavad4game12", "zavad4caietgame7", "caietzavad4game18"})
+    for (const char* name : {"Interface", "VideoPlayer", "Menu", "zavad4game", "zavad4gamex", "gameover", "zavad4game3",
+                             "zavad4game5", "zavad4game12", "zavad4caietgame7", "caietzavad4game18"})
       platform::SceneManager::registerScene(name, [] {});
-    platform::Templates::registerTemplate("HoldingScreen", [](platform::SceneObject& root) {
-      root.addComponent<HoldingScreen>();
-    });
+    platform::Templates::registerTemplate("HoldingScreen",
+                                          [](platform::SceneObject& root) { root.addComponent<HoldingScreen>(); });
   }
 
   static void enter(const std::string& scene) { platform::SceneManager::get().loadScene(scene); }
@@ -46,9 +45,7 @@ class GameSceneTest : public platform::testing::StorageTest {
   static shell::Navigator& navigator() { return shell::Navigator::getInstance(); }
 
   // From now on a load stays pending until finishLoad; without this it replaces the scene at once.
-  static void holdLoads() {
-    navigator().setLoadingScreenTemplate<HoldingScreen>(platform::Template{"HoldingScreen"});
-  }
+  static void holdLoads() { navigator().setLoadingScreenTemplate<HoldingScreen>(platform::Template{"HoldingScreen"}); }
   // Uncovers the pending load's screen, which leaves the navigator idle (the scene stays).
   static void finishLoad() {
     for (HoldingScreen* screen : platform::findObjectsOfType<HoldingScreen>())

@@ -9,9 +9,9 @@
 
 using platform::LogType;
 using platform::SpriteRenderer;
-using VyrUtils::GameUtil::LifeHUD;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using VyrUtils::GameUtil::LifeHUD;
 
 namespace {
 class LifeHUDTest : public platform::testing::EngineTest {

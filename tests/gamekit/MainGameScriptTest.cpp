@@ -1,24 +1,23 @@
-#include "src/gamekit/MainGameScript.h"
-
 #include <gmock/gmock.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "GameSceneTest.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/SceneObject.h"
+#include "src/gamekit/MainGameScript.h"
 #include "src/shell/NavigationEventSystem.h"
 #include "src/sound/SoundManager.h"
 #include "src/video/MovieConfig.h"
-#include "GameSceneTest.h"
 
 using platform::LogType;
 using Scripts::Interface::MainGameScript;
 using shell::NavigationEventParams;
-using video::MovieConfig;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using video::MovieConfig;
 
 namespace {
 
@@ -52,8 +51,8 @@ TEST_F(MainGameScriptTest, OutroIsNamedAfterTheGameNumberAndTheResult) {
     int state;
     const char* movie;
   } const cases[] = {
-      {"zavad4game3", 1, "c4o3g.mp4"},      {"zavad4game3", 0, "c4o3b.mp4"},   {"zavad4game3", 2, "c4o3b.mp4"},
-      {"zavad4game12", 1, "c4o12g.mp4"},    {"zavad4game12", 0, "c4o12b.mp4"}, {"zavad4caietgame7", 1, "c4o7g.mp4"},
+      {"zavad4game3", 1, "c4o3g.mp4"},         {"zavad4game3", 0, "c4o3b.mp4"},   {"zavad4game3", 2, "c4o3b.mp4"},
+      {"zavad4game12", 1, "c4o12g.mp4"},       {"zavad4game12", 0, "c4o12b.mp4"}, {"zavad4caietgame7", 1, "c4o7g.mp4"},
       {"caietzavad4game18", -1, "c4o18b.mp4"},
   };
   for (const Case& c : cases) {

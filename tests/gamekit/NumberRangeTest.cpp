@@ -1,9 +1,9 @@
-#include "src/gamekit/NumberRange.h"
-
 #include <gmock/gmock.h>
 
 #include <climits>
 #include <stdexcept>
+
+#include "src/gamekit/NumberRange.h"
 
 using VyrUtils::GameUtil::NumberRange;
 using M = NumberRange::ComparisonMethod;
@@ -18,10 +18,10 @@ TEST(NumberRangeTest, VerifyCountsTheEndsTheMethodNames) {
     bool inside;
   };
   const Case cases[] = {
-      {9, M::EQ, true},          {1, M::EQ, true},          {0, M::EQ, false},         {10, M::EQ, false},
-      {9, M::EQ_MIN_ONLY, false}, {1, M::EQ_MIN_ONLY, true}, {8, M::EQ_MIN_ONLY, true},
-      {1, M::EQ_MAX_ONLY, false}, {9, M::EQ_MAX_ONLY, true}, {2, M::EQ_MAX_ONLY, true},
-      {5, M::EQ_NONE, true},      {1, M::EQ_NONE, false},    {9, M::EQ_NONE, false},
+      {9, M::EQ, true},           {1, M::EQ, true},          {0, M::EQ, false},         {10, M::EQ, false},
+      {9, M::EQ_MIN_ONLY, false}, {1, M::EQ_MIN_ONLY, true}, {8, M::EQ_MIN_ONLY, true}, {1, M::EQ_MAX_ONLY, false},
+      {9, M::EQ_MAX_ONLY, true},  {2, M::EQ_MAX_ONLY, true}, {5, M::EQ_NONE, true},     {1, M::EQ_NONE, false},
+      {9, M::EQ_NONE, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(r.verify(c.nr, c.method), c.inside) << c.nr << " method " << static_cast<int>(c.method);

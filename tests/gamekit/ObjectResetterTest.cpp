@@ -67,8 +67,9 @@ TEST_F(ObjectResetterTest, PutsPlaceTurnAndScaleBackAndTheColourOnlyWhenAsked) {
 
 TEST_F(ObjectResetterTest, ResetColorWithoutASpriteIsAnErrorAtCreationAndTheRestStillResets) {
   ObjectResetter& r = resetter(true, false);
-  EXPECT_THAT(messages(LogType::EXCEPTION),
-              ::testing::ElementsAre(::testing::HasSubstr("ResetColor is true but Piece has no attached SpriteRenderer")));
+  EXPECT_THAT(
+      messages(LogType::EXCEPTION),
+      ::testing::ElementsAre(::testing::HasSubstr("ResetColor is true but Piece has no attached SpriteRenderer")));
   disturb(r);
   r.DoReset();
   expectRestored(r);

@@ -1,5 +1,3 @@
-#include "src/gamekit/Randomizer.h"
-
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -15,6 +13,7 @@
 #include "platform/core/Random.h"
 #include "platform/testing/storage/StorageTest.h"
 #include "src/gamekit/DefaultRandomRule.h"
+#include "src/gamekit/Randomizer.h"
 #include "src/gamekit/SemiRandom.h"
 
 using platform::LogType;
@@ -91,7 +90,8 @@ TEST_F(RandomizerTest, AutoResetLogsAndStartsANewOrderEachTime) {
   Randomizer r(0, 2, true);
   std::vector<int> values = draw(r, 12);
   for (int order = 0; order < 4; ++order)
-    EXPECT_THAT(std::vector<int>(values.begin() + order * 3, values.begin() + order * 3 + 3), UnorderedElementsAre(0, 1, 2));
+    EXPECT_THAT(std::vector<int>(values.begin() + order * 3, values.begin() + order * 3 + 3),
+                UnorderedElementsAre(0, 1, 2));
   EXPECT_EQ(autoResets(), 3);
   EXPECT_THAT(messages(LogType::LOG), ::testing::Each(AUTO_RESET));
 }
@@ -111,7 +111,8 @@ TEST_F(RandomizerTest, ArrayListAndRangeFormsDrawTheirOwnRange) {
       Randomizer::CreateRandomizer<DefaultRandomRule>(NumberRange(-3, -1), false),
       Randomizer::CreateRandomizer<DefaultRandomRule>(10, 14, false),
   };
-  const std::vector<std::pair<int, int>> expected{{0, 4}, {0, 3}, {0, 2}, {2, 6}, {6, 9}, {0, 4}, {0, 3}, {-3, -1}, {10, 14}};
+  const std::vector<std::pair<int, int>> expected{{0, 4}, {0, 3}, {0, 2},   {2, 6},  {6, 9},
+                                                  {0, 4}, {0, 3}, {-3, -1}, {10, 14}};
   for (size_t i = 0; i < randomizers.size(); ++i) {
     SCOPED_TRACE(i);
     Randomizer& r = randomizers[i];

@@ -1,5 +1,3 @@
-#include "src/gamekit/RoundGame.h"
-
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GameSceneTest.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioServer.h"
 #include "platform/audio/ClockAudioDriver.h"
@@ -19,8 +18,8 @@
 #include "platform/render/SortingLayer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "src/events/MouseEventSystem.h"
+#include "src/gamekit/RoundGame.h"
 #include "src/video/MovieConfig.h"
-#include "GameSceneTest.h"
 
 using events::MouseEventSystem;
 using events::MouseEventType;
@@ -76,8 +75,8 @@ class QuizGame : public gamekit::RoundGame<SceneObject*> {
   }
   void layOutQuestion() override {
     const int question = static_cast<int>(layouts.size());
-    layouts.push_back({question, platform::Time::time(),
-                       FSCreen ? std::optional(FSCreen->CurrentState()) : std::nullopt});
+    layouts.push_back(
+        {question, platform::Time::time(), FSCreen ? std::optional(FSCreen->CurrentState()) : std::nullopt});
     piece = &SceneObject::create("Piece" + std::to_string(question));
     speak(spokenSoundClips[static_cast<size_t>(question) % spokenSoundClips.size()]);
   }
@@ -160,7 +159,9 @@ class RoundGameTest : public GameSceneTest {
   static void click(SceneObject& target, MouseEventType type = MouseEventType::CLICK) {
     target.getComponent<MouseEventSystem>()->dispatchMouse(type);
   }
-  static size_t plays(const std::string& clip) { return platform::AudioServer::current().clock()->playedClip(clip).size(); }
+  static size_t plays(const std::string& clip) {
+    return platform::AudioServer::current().clock()->playedClip(clip).size();
+  }
   size_t logs(const std::string& text) const {
     const auto all = messages(platform::LogType::LOG);
     return static_cast<size_t>(std::count(all.begin(), all.end(), text));

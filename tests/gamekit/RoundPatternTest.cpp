@@ -12,8 +12,8 @@
 #include "platform/testing/EngineTest.h"
 #include "src/gamekit/RoundPattern.h"
 
-using gamekit::RoundPattern;
 using events::MouseEventType;
+using gamekit::RoundPattern;
 using platform::Ref;
 using platform::SceneObject;
 using VyrUtils::Sound::SoundManager;

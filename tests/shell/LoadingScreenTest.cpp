@@ -1,5 +1,3 @@
-#include "src/shell/LoadingScreen.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +6,7 @@
 
 #include "platform/render/SortingLayer.h"
 #include "src/data/SaveDataManager.h"
+#include "src/shell/LoadingScreen.h"
 #include "src/shell/config/ProductConfig.h"
 #include "tests/shell/NavigationFixture.h"
 

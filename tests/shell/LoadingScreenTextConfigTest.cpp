@@ -1,5 +1,3 @@
-#include "src/shell/LoadingScreenTextConfig.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 
 #include "platform/render/Resources.h"
 #include "platform/testing/EngineTest.h"
+#include "src/shell/LoadingScreenTextConfig.h"
 
 namespace shell {
 namespace {

@@ -1,10 +1,9 @@
-#include "src/shell/NavigationEventSystem.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/testing/EngineTest.h"
+#include "src/shell/NavigationEventSystem.h"
 
 namespace shell {
 namespace {

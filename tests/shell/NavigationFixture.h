@@ -83,8 +83,8 @@ class NavigationFixture : public platform::testing::StorageTest {
   void useTemplate() { navigator().setLoadingScreenTemplate<LoadingScreen>(platform::Template{TEMPLATE}); }
 
   static void start(NavigationEventParams::NavigationTargetType target, const std::string& name = "") {
-    NavigationEventSystem::getInstance()->dispatchNavivigationStartEvent(std::make_shared<NavigationEventParams>(
-        NavigationEventParams::EventType::START, target, name));
+    NavigationEventSystem::getInstance()->dispatchNavivigationStartEvent(
+        std::make_shared<NavigationEventParams>(NavigationEventParams::EventType::START, target, name));
   }
 
   static LoadingScreen* screen() { return platform::findObjectOfType<LoadingScreen>(); }

@@ -1,5 +1,3 @@
-#include "src/shell/Navigator.h"
-
 #include <gtest/gtest.h>
 
 #include <condition_variable>
@@ -12,6 +10,7 @@
 #include "platform/render/Texture.h"
 #include "src/data/ConnectivityChecker.h"
 #include "src/data/HTTPConnectivityTester.h"
+#include "src/shell/Navigator.h"
 #include "tests/shell/NavigationFixture.h"
 
 namespace shell {
@@ -157,7 +156,8 @@ TEST_F(NavigatorTest, ALoadWhileAnotherIsPendingIsRefusedAndTheRunningOneComplet
   platform::app::Cursor::current().set(std::make_shared<platform::Texture>(4, 4), {1, 1});
 
   EXPECT_FALSE(navigator().LoadLevel("Interface"));
-  EXPECT_TRUE(logged(LogType::WARNING, "Could not load level Interface, because level: VideoPlayer is already loading."));
+  EXPECT_TRUE(
+      logged(LogType::WARNING, "Could not load level Interface, because level: VideoPlayer is already loading."));
   EXPECT_TRUE(platform::app::Cursor::current().isDefault()) << "the cursor is reset even so";
   EXPECT_EQ(navigator().previouseScene(), during);
   EXPECT_EQ(navigator().sceneToLoad(), "VideoPlayer");

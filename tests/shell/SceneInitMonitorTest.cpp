@@ -1,5 +1,3 @@
-#include "src/shell/SceneInitMonitor.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/testing/EngineTest.h"
+#include "src/shell/SceneInitMonitor.h"
 
 namespace shell {
 namespace {

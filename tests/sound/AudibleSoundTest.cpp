@@ -1,13 +1,12 @@
-#include "src/sound/AudibleSound.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <stdexcept>
 #include <vector>
 
-#include "platform/core/Engine.h"
 #include "SoundTest.h"
+#include "platform/core/Engine.h"
+#include "src/sound/AudibleSound.h"
 
 namespace sound_test {
 namespace {
@@ -44,7 +43,8 @@ TEST_F(AudibleSoundTest, CompletesWhenWhatIsLeftOfTheClipHasPlayed) {
        },
        30},
       {"seek beyond the end", [](AudibleSound& s, auto&) { s.Position(10.0); }, 1},
-      {"seek below 0", [](AudibleSound& s, auto& step) {
+      {"seek below 0",
+       [](AudibleSound& s, auto& step) {
          step(60);
          s.Position(-1.0);
        },

@@ -1,10 +1,9 @@
-#include "src/sound/SoundLayer.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "SoundTest.h"
+#include "src/sound/SoundLayer.h"
 
 namespace sound_test {
 namespace {

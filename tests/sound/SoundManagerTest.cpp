@@ -1,14 +1,13 @@
-#include "src/sound/SoundManager.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <vector>
 
+#include "SoundTest.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
-#include "SoundTest.h"
+#include "src/sound/SoundManager.h"
 
 namespace sound_test {
 namespace {
@@ -100,7 +99,8 @@ struct Greeter : platform::Component {
 // The old scene goes before the new one is built, so the new scene's manager survives the old
 // host's processor.
 TEST_F(SoundManagerTest, TheHostsSceneTakesTheManagerWithIt) {
-  platform::SceneManager::registerScene("SoundNextScene", [] { platform::SceneObject::create("Greeter").addComponent<Greeter>(); });
+  platform::SceneManager::registerScene("SoundNextScene",
+                                        [] { platform::SceneObject::create("Greeter").addComponent<Greeter>(); });
   auto old = manager();
   auto oldSound = old->Play(clip("pop", 3.0));
   ASSERT_NE(oldSound, nullptr);

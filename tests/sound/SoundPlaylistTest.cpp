@@ -1,14 +1,13 @@
-#include "src/sound/SoundPlaylist.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "SoundTest.h"
 #include "platform/audio/AudioServer.h"
 #include "platform/audio/ClockAudioDriver.h"
-#include "SoundTest.h"
+#include "src/sound/SoundPlaylist.h"
 
 namespace sound_test {
 namespace {
@@ -28,7 +27,8 @@ class SoundPlaylistTest : public SoundTest {
     playlist->PlaylistJump.subscribe([this](const std::shared_ptr<SoundPlaylist>& p) {
       events.push_back("jump " + std::to_string(p->currentSoundIndex()));
     });
-    playlist->PlaylistComplete.subscribe([this](const std::shared_ptr<SoundPlaylist>&) { events.push_back("complete"); });
+    playlist->PlaylistComplete.subscribe(
+        [this](const std::shared_ptr<SoundPlaylist>&) { events.push_back("complete"); });
     return playlist;
   }
 

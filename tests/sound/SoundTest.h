@@ -29,7 +29,6 @@ inline std::shared_ptr<platform::AudioClip> audio(const std::string& name, doubl
 // Clips on the headless clock, and the manager of the test's engine.
 class SoundTest : public platform::testing::StorageTest {
  protected:
-
   static std::shared_ptr<SoundManager> manager() { return SoundManager::getInstance(); }
   static platform::SceneObject& host() { return *manager()->DefaultSceneObject(); }
 

@@ -1,12 +1,12 @@
 // A lesson movie in a real window: SDL's offscreen driver draws, FFmpeg decodes on its worker
 // thread and OpenAL's loopback device plays the sound, so the waits below are bounded wall time.
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <unistd.h>
 #include <filesystem>
 #include <functional>
 #include <memory>

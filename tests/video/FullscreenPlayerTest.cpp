@@ -1,5 +1,3 @@
-#include "src/video/FullscreenPlayer.h"
-
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -10,9 +8,10 @@
 #include "platform/render/Resources.h"
 #include "src/chapters/ActionList.h"
 #include "src/chapters/InterfaceAction.h"
-#include "src/video/DefaultVideoPlayerNavigator.h"
 #include "src/shell/NavigationEventParams.h"
 #include "src/shell/NavigationEventSystem.h"
+#include "src/video/DefaultVideoPlayerNavigator.h"
+#include "src/video/FullscreenPlayer.h"
 
 using namespace video;
 using namespace video::testing;
@@ -84,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Requests, ControlVisibility,
                              Visibility{true, false, false, false, true, true, false, false},  // not skipable
                              Visibility{false, true, true, false, false, false, false, true},  // an outro
                              Visibility{false, false, true, true, false, false, true, false},  // back hidden
-                             Visibility{true, true, false, true, true, false, false, true}));   // all at once
+                             Visibility{true, true, false, true, true, false, false, true}));  // all at once
 
 TEST_F(FullscreenPlayerTest, OneControlActsUntilTheNextLoad) {
   request("lesson.mp4", true, false, true);
@@ -288,7 +287,8 @@ TEST_F(FullscreenPlayerTest, TheMovieVolumeIsLiveWhileDraggedAndSavedWhenLetGo) 
   build();
   step(3);
   int saves = 0;
-  settings().SettingsChanged.subscribe([&](data::SettingsType type) { saves += type == data::SettingsType::MOVIE_VOLUME; });
+  settings().SettingsChanged.subscribe(
+      [&](data::SettingsType type) { saves += type == data::SettingsType::MOVIE_VOLUME; });
 
   // The slider spans x 650..750.
   input->pressMouse(0, {670, 30});

@@ -9,7 +9,8 @@ using MovieRequests = platform::testing::EngineTest;
 TEST_F(MovieRequests, TheLastRequestFiledIsConsumedOnce) {
   EXPECT_FALSE(MovieConfig::Exists());
   EXPECT_EQ(MovieConfig::Consume(), nullptr);
-  MovieConfig::Create("a.mp4", "A", std::nullopt, true, false, false, false, false, MovieConfig::MovieType::NORMAL, false);
+  MovieConfig::Create("a.mp4", "A", std::nullopt, true, false, false, false, false, MovieConfig::MovieType::NORMAL,
+                      false);
   MovieConfig::Create("intro.mp4", "Interface", "Prev", false, true, true, true, true,
                       MovieConfig::MovieType::FORCED_TEMP_FILE, true);
   EXPECT_TRUE(MovieConfig::Exists());
@@ -50,11 +51,11 @@ TEST_F(MovieRequests, TheTemporaryCopyByTypeAndPlaybackMode) {
     M mode;
     bool copy;
   };
-  for (auto c : {Case{T::NORMAL, M::FROM_STREAMING_ASSETS, false}, Case{T::NORMAL, M::FROM_FILE_SYSTEM, true},
-                 Case{T::STREAMING_ASSETS, M::FROM_STREAMING_ASSETS, false},
-                 Case{T::STREAMING_ASSETS, M::FROM_FILE_SYSTEM, true},
-                 Case{T::FORCED_TEMP_FILE, M::FROM_STREAMING_ASSETS, true},
-                 Case{T::FORCED_TEMP_FILE, M::FROM_FILE_SYSTEM, true}}) {
+  for (auto c :
+       {Case{T::NORMAL, M::FROM_STREAMING_ASSETS, false}, Case{T::NORMAL, M::FROM_FILE_SYSTEM, true},
+        Case{T::STREAMING_ASSETS, M::FROM_STREAMING_ASSETS, false},
+        Case{T::STREAMING_ASSETS, M::FROM_FILE_SYSTEM, true}, Case{T::FORCED_TEMP_FILE, M::FROM_STREAMING_ASSETS, true},
+        Case{T::FORCED_TEMP_FILE, M::FROM_FILE_SYSTEM, true}}) {
     MovieConfig m;
     m.type = c.type;
     EXPECT_EQ(m.usesTemporaryCopy(c.mode), c.copy) << static_cast<int>(c.type) << "/" << static_cast<int>(c.mode);

@@ -1,5 +1,3 @@
-#include "src/video/VideoPlayerNavigator.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +9,7 @@
 
 #include "src/video/DazezeVideoPlayerNavigator.h"
 #include "src/video/DefaultVideoPlayerNavigator.h"
+#include "src/video/VideoPlayerNavigator.h"
 #include "tests/chapters/PlayListFixture.h"
 
 namespace video {
@@ -90,9 +89,9 @@ class VideoNavigatorTest : public playlist_testing::PlayListFixture {
   VideoPlayerNavigator& navigatorFor(Nav nav, MovieConfig request) {
     auto& object = platform::SceneObject::create("Player");
     player_ = &object.addComponent<RecordingPlayer>();
-    VideoPlayerNavigator& navigator = nav == Nav::DEFAULT
-                                          ? static_cast<VideoPlayerNavigator&>(object.addComponent<DefaultVideoPlayerNavigator>())
-                                          : object.addComponent<DazezeVideoPlayerNavigator>();
+    VideoPlayerNavigator& navigator =
+        nav == Nav::DEFAULT ? static_cast<VideoPlayerNavigator&>(object.addComponent<DefaultVideoPlayerNavigator>())
+                            : object.addComponent<DazezeVideoPlayerNavigator>();
     navigator.config = std::make_shared<MovieConfig>(std::move(request));
     navigator.player = player_;
     // The movie scene was reached by a START MOVIE.
@@ -209,7 +208,8 @@ TEST_F(VideoNavigatorTest, TheEndOfALessonOrOfANonBlockingOutroRunsTheNextAction
 
 TEST_F(VideoNavigatorTest, RestartWithoutAPreviousSceneStepsThePlayListBack) {
   std::vector<InterfaceAction> actions;
-  for (int i = 0; i < 5; ++i) actions.push_back({ActionType::GAME, "cap1game" + std::to_string(i), ActionSubType::NONE});
+  for (int i = 0; i < 5; ++i)
+    actions.push_back({ActionType::GAME, "cap1game" + std::to_string(i), ActionSubType::NONE});
   for (auto prevScene : {std::optional<std::string>(""), std::optional<std::string>()}) {
     TearDown();
     SetUp();

@@ -7,11 +7,11 @@
 #include "src/visual/ObjectSequenceNumberDisplay.h"
 
 using platform::LogType;
-using VyrUtils::Visual::ObjectSequence;
-using VyrUtils::Visual::ObjectSequenceNumberDisplay;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
+using VyrUtils::Visual::ObjectSequence;
+using VyrUtils::Visual::ObjectSequenceNumberDisplay;
 
 namespace {
 // What one digit position shows: its object's active flag and its sequence's index.
@@ -57,10 +57,18 @@ TEST_F(NumberDisplayTest, DrawsDigitsHidingLeadingZeros) {
       {"0", true, 0, 0, {{false, 0}, {false, 0}, {true, 0}}, {}},
       {"7 unhidden", false, 0, 7, {{true, 0}, {true, 0}, {true, 7}}, {}},
       {"0 unhidden", false, 0, 0, {{true, 0}, {true, 0}, {true, 0}}, {}},
-      {"from 1", true, 1, 15, {{false, 9}, {true, 0}, {true, 4}},
+      {"from 1",
+       true,
+       1,
+       15,
+       {{false, 9}, {true, 0}, {true, 4}},
        {"Cannot set current sprite index to 4294967295, using 9 instead!"}},
       // a lone zero keeps the child its digit maps to, not child 0
-      {"0 from 1", true, 1, 0, {{false, 9}, {false, 9}, {true, 9}},
+      {"0 from 1",
+       true,
+       1,
+       0,
+       {{false, 9}, {false, 9}, {true, 9}},
        {"Cannot set current sprite index to 4294967295, using 9 instead!",
         "Cannot set current sprite index to 4294967295, using 9 instead!",
         "Cannot set current sprite index to 4294967295, using 9 instead!"}},

@@ -6,14 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/Random.h"
 #include "SequenceFixture.h"
+#include "platform/core/Random.h"
 #include "src/visual/MultiDimensionalSpriteArray.h"
 
 using platform::LogType;
-using VyrUtils::Visual::ObjectSequence;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using VyrUtils::Visual::ObjectSequence;
 
 using ObjectSequenceTest = SequenceTest;
 
@@ -38,7 +38,8 @@ TEST_F(ObjectSequenceTest, SelectionShowsOneChildWarnsPastTheEndAndRaisesTheChan
   for (const auto& c : cases) {
     auto& s = sequence(3, c.what);
     std::vector<std::pair<ObjectSequence*, uint32_t>> changes;
-    s.CurrentChildChanged.subscribe([&](ObjectSequence& sender, uint32_t index) { changes.emplace_back(&sender, index); });
+    s.CurrentChildChanged.subscribe(
+        [&](ObjectSequence& sender, uint32_t index) { changes.emplace_back(&sender, index); });
     clearConsole();
     c.select(s);
     EXPECT_EQ(s.CurrentChildIndex(), c.index) << c.what;
@@ -165,10 +166,10 @@ TEST_F(ObjectSequenceTest, SavedComponentErrorsReturnNone) {
     const char* error;
   };
   const std::vector<Case> cases = {
-      {0, "Type missmatch, returning null"},      // an Other, not a sequence
-      {1, "Type missmatch, returning null"},      // stored as none
-      {2, "No saved component at 2, returning null"},   // fewer saved components than children
-      {9, "No saved component at 2, returning null"},   // clamped to the last child first
+      {0, "Type missmatch, returning null"},           // an Other, not a sequence
+      {1, "Type missmatch, returning null"},           // stored as none
+      {2, "No saved component at 2, returning null"},  // fewer saved components than children
+      {9, "No saved component at 2, returning null"},  // clamped to the last child first
       {-1, "No saved component at -1, returning null"},
   };
   for (const auto& c : cases) {

@@ -7,9 +7,9 @@
 
 using platform::LogType;
 using platform::SpriteRenderer;
-using VyrUtils::Visual::VYRGrayscale;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using VyrUtils::Visual::VYRGrayscale;
 
 namespace {
 class GrayscaleTest : public platform::testing::EngineTest {

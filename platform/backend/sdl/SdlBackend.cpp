@@ -117,9 +117,7 @@ void SdlBackend::pollEvents(Engine&) {
 
 void SdlBackend::translate(const SDL_Event& e) {
   switch (e.type) {
-    case SDL_QUIT:
-      closeRequested_ = true;
-      break;
+    case SDL_QUIT: closeRequested_ = true; break;
     case SDL_MOUSEMOTION:
       events_.push_back(InputEvent::mouseMove(toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)),
                                               e.motion.which == SDL_TOUCH_MOUSEID));
@@ -128,9 +126,10 @@ void SdlBackend::translate(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP: {
       int button = buttonIndex(e.button.button);
       if (button < 0) break;
-      events_.push_back(InputEvent::mouseButton(button, e.type == SDL_MOUSEBUTTONDOWN,
-                                                toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
-                                                e.button.which == SDL_TOUCH_MOUSEID));
+      events_.push_back(
+          InputEvent::mouseButton(button, e.type == SDL_MOUSEBUTTONDOWN,
+                                  toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
+                                  e.button.which == SDL_TOUCH_MOUSEID));
       break;
     }
     case SDL_KEYDOWN:
@@ -140,21 +139,18 @@ void SdlBackend::translate(const SDL_Event& e) {
       if (key != KeyCode::NONE) events_.push_back(InputEvent::keyEvent(key, e.type == SDL_KEYDOWN));
       break;
     }
-    case SDL_TEXTINPUT:
-      events_.push_back(InputEvent::textEvent(e.text.text));
-      break;
+    case SDL_TEXTINPUT: events_.push_back(InputEvent::textEvent(e.text.text)); break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      auto type = e.type == SDL_FINGERDOWN   ? InputEvent::Type::FINGER_DOWN
+      auto type = e.type == SDL_FINGERDOWN ? InputEvent::Type::FINGER_DOWN
                   : e.type == SDL_FINGERUP ? InputEvent::Type::FINGER_UP
                                            : InputEvent::Type::FINGER_MOVE;
       auto w = static_cast<float>(device_->width() - 1), h = static_cast<float>(device_->height() - 1);
       events_.push_back(InputEvent::fingerEvent(type, e.tfinger.fingerId, {e.tfinger.x * w, (1 - e.tfinger.y) * h}));
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

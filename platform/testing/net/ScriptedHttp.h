@@ -48,7 +48,8 @@ class ScriptedHttp : public net::WebTransport, public net::BlockingTransport {
   void start(const std::shared_ptr<net::WebRequest>& request) override;
   void poll() override;
   void abort(net::WebRequest& request) override;
-  net::HttpResponse get(const std::string& url, std::chrono::milliseconds timeout, const std::string& protocols) override;
+  net::HttpResponse get(const std::string& url, std::chrono::milliseconds timeout,
+                        const std::string& protocols) override;
 
   static std::string timeoutText(long milliseconds);
   static std::string unknownHostText(const std::string& url);

@@ -18,14 +18,15 @@ struct Queries {
 
 std::shared_ptr<Queries> install(std::optional<uint64_t> bytes, std::string reason) {
   auto queries = std::make_shared<Queries>();
-  storage::FreeSpace::setProvider([=](const std::filesystem::path& path, std::string* error) -> std::optional<uint64_t> {
-    {
-      std::lock_guard lock(queries->mutex);
-      queries->paths.push_back(path);
-    }
-    if (!bytes) storage::reportIoFailure(error, reason);
-    return bytes;
-  });
+  storage::FreeSpace::setProvider(
+      [=](const std::filesystem::path& path, std::string* error) -> std::optional<uint64_t> {
+        {
+          std::lock_guard lock(queries->mutex);
+          queries->paths.push_back(path);
+        }
+        if (!bytes) storage::reportIoFailure(error, reason);
+        return bytes;
+      });
   return queries;
 }
 

@@ -131,7 +131,8 @@ class ArrayUtils {
     const auto& order = *lastOrder;
     if (std::ranges::size(range) != order.size()) throw std::invalid_argument(lengthMessage);
     auto first = std::ranges::begin(range);
-    for (size_t i = 0; i < order.size(); ++i) std::ranges::iter_swap(first + static_cast<std::ptrdiff_t>(i), first + order[i]);
+    for (size_t i = 0; i < order.size(); ++i)
+      std::ranges::iter_swap(first + static_cast<std::ptrdiff_t>(i), first + order[i]);
   }
 
   template <class R, class T>

@@ -62,7 +62,8 @@ std::string toText(const T& value) {
     const auto* p = detail::pointee(value);
     return p ? toText(*p) : std::string();
   } else {
-    static_assert(requires(std::ostream& os) { os << value; }, "no text form for this element type");
+    static_assert(
+        requires(std::ostream & os) { os << value; }, "no text form for this element type");
     std::ostringstream os;
     os << value;
     return os.str();

@@ -55,7 +55,8 @@ void TransformExtension::setY(platform::Transform& transform, float value) {
   transform.setPosition({p.x, value, p.z});
 }
 
-std::vector<platform::SceneObject*> TransformExtension::GetChildrenAsSceneObjects(const platform::Transform& transform) {
+std::vector<platform::SceneObject*> TransformExtension::GetChildrenAsSceneObjects(
+    const platform::Transform& transform) {
   std::vector<platform::SceneObject*> out;
   out.reserve(transform.children().size());
   for (platform::Transform* child : transform.children()) out.push_back(&child->sceneObject());

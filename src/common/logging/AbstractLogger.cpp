@@ -25,7 +25,9 @@ std::string TaggedText(const Tags& tags, const LogMessage& message, bool upperCa
   return out;
 }
 
-std::string AbstractLogger::WriteTag(const Tags& tags, const LogMessage& message) { return TaggedText(tags, message, false); }
+std::string AbstractLogger::WriteTag(const Tags& tags, const LogMessage& message) {
+  return TaggedText(tags, message, false);
+}
 
 FilteredLogger::FilteredLogger(std::optional<Tags> handledTags) : handledTags_(std::move(handledTags)) {
   if (!handledTags_ || handledTags_->empty())

@@ -44,7 +44,8 @@ void FileLogger::LogWarning(const Tags& tags, const LogMessage& message) { Log(A
 void FileLogger::LogException(const Tags& tags, const std::exception* exception) {
   if (!exception) return;
   std::string text = platform::describeException(*exception);
-  if (auto* withStack = dynamic_cast<const platform::Exception*>(exception); withStack && !withStack->stackText().empty())
+  if (auto* withStack = dynamic_cast<const platform::Exception*>(exception);
+      withStack && !withStack->stackText().empty())
     text += "\n" + withStack->stackText();
   Log(AddTag(tags, "EXCEPTION"), text);
 }

@@ -33,7 +33,8 @@ class FileLogger : public UnfilteredLogger {
   }
 
   template <class ParamType, class WriterType>
-  bool RegisterWriter(const ParamType* param, const std::function<std::shared_ptr<WriterType>(const ParamType&)>& factory) {
+  bool RegisterWriter(const ParamType* param,
+                      const std::function<std::shared_ptr<WriterType>(const ParamType&)>& factory) {
     if (!param) return false;
     return registerBuilt<WriterType>([&] { return factory(*param); });
   }
@@ -57,7 +58,9 @@ class FileLogger : public UnfilteredLogger {
   }
 
   void LogError(const Tags& tags, const LogMessage& message) override;
-  void LogError(const Tags& tags, const LogMessage& message, const platform::Object*) override { LogError(tags, message); }
+  void LogError(const Tags& tags, const LogMessage& message, const platform::Object*) override {
+    LogError(tags, message);
+  }
   void LogException(const Tags& tags, const std::exception* exception) override;
   void LogException(const Tags& tags, const std::exception* exception, const platform::Object*) override {
     LogException(tags, exception);

@@ -19,7 +19,16 @@ namespace VyrUtils::Common::Logging {
 class InternalOnlineLogger : public platform::Component {
  public:
   // Syslog severities (RFC 5424).
-  enum class LogLevel { EMERGENCY = 0, ALERT = 1, CRITICAL = 2, ERROR = 3, WARNING = 4, NOTICE = 5, INFO = 6, DEBUG = 7 };
+  enum class LogLevel {
+    EMERGENCY = 0,
+    ALERT = 1,
+    CRITICAL = 2,
+    ERROR = 3,
+    WARNING = 4,
+    NOTICE = 5,
+    INFO = 6,
+    DEBUG = 7
+  };
 
   struct LogData {
     std::string uuid;

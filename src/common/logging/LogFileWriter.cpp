@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <system_error>
 #include <fstream>
+#include <system_error>
 #include <vector>
 
 #include "platform/core/Console.h"
@@ -77,8 +77,8 @@ void LogFileWriter::CreateFile() {
     Console::warning("BaseFileName or FolderPath is null or empty (" + baseFileName_ + ")");
     return;
   }
-  const std::string stem = baseFileName_ + "_" + platform::formatLocalTime(platform::WallClock::localNow(),
-                                                                            "dd-MM-yyyy-HH-mm-ss");
+  const std::string stem =
+      baseFileName_ + "_" + platform::formatLocalTime(platform::WallClock::localNow(), "dd-MM-yyyy-HH-mm-ss");
   if (!EnforceFileCountGuard()) {
     isUsable_ = false;
     Console::warning("Failed to enforce file count guard, will not log to file (" + baseFileName_ + ")");
@@ -148,7 +148,8 @@ void LogFileWriter::AppendStackPart(std::string& out) {
     // Lines end at "\r\n", "\r" or "\n".
     const char* lineEnd = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)));
     if (!lineEnd) lineEnd = end;
-    if (const void* cr = std::memchr(at, '\r', static_cast<size_t>(lineEnd - at))) lineEnd = static_cast<const char*>(cr);
+    if (const void* cr = std::memchr(at, '\r', static_cast<size_t>(lineEnd - at)))
+      lineEnd = static_cast<const char*>(cr);
     const bool last = lineEnd == end;
     std::string_view line(at, static_cast<size_t>(lineEnd - at));
     while (!line.empty() && std::isspace(static_cast<unsigned char>(line.front()))) line.remove_prefix(1);
@@ -206,7 +207,8 @@ void LogFileWriter::Write(const std::string& text) {
     failure = failure_;
   }
   // Warn only once the writer is marked unusable and the locks are free: the warning comes back here.
-  if (!failure.empty()) Console::warning("Error during file writing (" + baseFileName_ + ") - " + failure + " - " + text);
+  if (!failure.empty())
+    Console::warning("Error during file writing (" + baseFileName_ + ") - " + failure + " - " + text);
 }
 
 void LogFileWriter::WriteQueued() {
@@ -246,7 +248,9 @@ std::string LogFileWriter::WriteAndFlush(const std::vector<std::string>& entries
 
 void LogFileWriter::Write(const Tags& tags, const LogMessage& message) { Write(WriteTag(tags, message)); }
 
-std::string LogFileWriter::WriteTag(const Tags& tags, const LogMessage& message) { return TaggedText(tags, message, true); }
+std::string LogFileWriter::WriteTag(const Tags& tags, const LogMessage& message) {
+  return TaggedText(tags, message, true);
+}
 
 void LogFileWriter::Dispose() {
   std::lock_guard lock(writeLock_);

@@ -71,12 +71,12 @@ class LogFileWriter {
   // one flush, so threads that log at once share the flush. Each Write returns once its own
   // entry is flushed. Entries are numbered in queue order.
   std::mutex queueLock_;
-  std::vector<std::string> queued_;  // under queueLock_
-  uint64_t lastQueued_ = 0;          // under queueLock_
+  std::vector<std::string> queued_;   // under queueLock_
+  uint64_t lastQueued_ = 0;           // under queueLock_
   std::vector<std::string> writing_;  // only the thread that writes touches it
   std::atomic<bool> writeUnderWay_{false};
   std::atomic<uint64_t> lastWritten_{0};
-  std::atomic<uint32_t> writesDone_{0};  // waited on: changes each time a writing thread is done
+  std::atomic<uint32_t> writesDone_{0};   // waited on: changes each time a writing thread is done
   std::atomic<uint64_t> failedEntry_{0};  // the first entry of a write that failed, which reports it
   std::string failure_;                   // under queueLock_
   std::shared_ptr<std::atomic<LogFileWriter*>> quitToken_;

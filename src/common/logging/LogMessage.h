@@ -19,9 +19,9 @@ class LogMessage {
   LogMessage(std::string_view text) : text_(std::string(text)) {}
   LogMessage(bool value) : text_(value ? "True" : "False") {}
   template <class T>
-    requires(!std::is_convertible_v<T, std::string_view> && !std::is_same_v<std::decay_t<T>, bool> &&
-             !std::is_pointer_v<std::decay_t<T>> && requires(std::ostream& os, const T& v) { os << v; })
-  LogMessage(const T& value) {
+  requires(!std::is_convertible_v<T, std::string_view> && !std::is_same_v<std::decay_t<T>, bool> &&
+           !std::is_pointer_v<std::decay_t<T>> && requires(std::ostream & os, const T& v) { os << v; })
+      LogMessage(const T& value) {
     std::ostringstream os;
     os << value;
     text_ = os.str();

@@ -34,15 +34,16 @@ void MainThreadTracker::awake() {
   if (*recorded == std::this_thread::get_id())
     VYRLogger::Log(std::string("MainThreadTracker added more than once! This is not a problem, but it is not needed!"));
   else
-    VYRLogger::LogError(
-        std::string("MainThreadTracker: Awake called on a different thread than initially registered! This should never happen!"));
+    VYRLogger::LogError(std::string(
+        "MainThreadTracker: Awake called on a different thread than initially registered! This should never happen!"));
 }
 
 bool MainThreadTracker::IsMainThread() {
   auto recorded = MainThread();
   if (!recorded) {
-    VYRLogger::LogWarning(std::string(
-        "The main thread has not been recorded: add MainThreadTracker at least once to a valid scene object. Defaulting to true!"));
+    VYRLogger::LogWarning(
+        std::string("The main thread has not been recorded: add MainThreadTracker at least once to a valid scene "
+                    "object. Defaulting to true!"));
     return true;
   }
   return *recorded == std::this_thread::get_id();

@@ -36,8 +36,7 @@ std::string OnlineLoggerCrypto::Base64Decode(const std::string& base64EncodedDat
 
 std::string OnlineLoggerCrypto::EncryptPayload(const std::string& originalString) const {
   if (originalString.empty())
-    throw std::invalid_argument(
-        "The string which needs to be encrypted can not be null. (Parameter 'originalString')");
+    throw std::invalid_argument("The string which needs to be encrypted can not be null. (Parameter 'originalString')");
   auto cipher = crypto::aes256CbcEncrypt(asciiBytes(Base64Decode(key)), asciiBytes(Base64Decode(iv)),
                                          crypto::view(originalString));
   return crypto::base64Encode(cipher);

@@ -11,9 +11,9 @@
 
 #include "platform/core/Console.h"
 #include "src/common/logging/AbstractLogger.h"
+#include "src/common/logging/CaptureGuard.h"
 #include "src/common/logging/DefaultLogger.h"
 #include "src/common/logging/FileLogger.h"
-#include "src/common/logging/CaptureGuard.h"
 
 namespace VyrUtils::Common::Logging {
 
@@ -51,12 +51,18 @@ class VYRLogger {
   }
 
   static void Log(const LogMessage& message) { Instance().dispatchLog(message, nullptr, {}, false); }
-  static void Log(const LogMessage& message, const platform::Object* context) { Instance().dispatchLog(message, context, {}, false); }
-  static void Log(const LogMessage& message, const std::string& tag) { Instance().dispatchLog(message, nullptr, {tag}, false); }
+  static void Log(const LogMessage& message, const platform::Object* context) {
+    Instance().dispatchLog(message, context, {}, false);
+  }
+  static void Log(const LogMessage& message, const std::string& tag) {
+    Instance().dispatchLog(message, nullptr, {tag}, false);
+  }
   static void Log(const LogMessage& message, const platform::Object* context, const std::string& tag) {
     Instance().dispatchLog(message, context, {tag}, false);
   }
-  static void Log(const LogMessage& message, const Tags& tags) { Instance().dispatchLog(message, nullptr, tags, false); }
+  static void Log(const LogMessage& message, const Tags& tags) {
+    Instance().dispatchLog(message, nullptr, tags, false);
+  }
   static void Log(const LogMessage& message, const platform::Object* context, const Tags& tags) {
     Instance().dispatchLog(message, context, tags, false);
   }
@@ -88,7 +94,9 @@ class VYRLogger {
   static void LogError(const LogMessage& message, const platform::Object* context, const std::string& tag) {
     Instance().dispatchError(message, context, {tag}, false);
   }
-  static void LogError(const LogMessage& message, const Tags& tags) { Instance().dispatchError(message, nullptr, tags, false); }
+  static void LogError(const LogMessage& message, const Tags& tags) {
+    Instance().dispatchError(message, nullptr, tags, false);
+  }
   static void LogError(const LogMessage& message, const platform::Object* context, const Tags& tags) {
     Instance().dispatchError(message, context, tags, false);
   }
@@ -97,11 +105,15 @@ class VYRLogger {
   static void LogException(const std::exception& e, const platform::Object* context) {
     Instance().dispatchException(e, context, {});
   }
-  static void LogException(const std::exception& e, const std::string& tag) { Instance().dispatchException(e, nullptr, {tag}); }
+  static void LogException(const std::exception& e, const std::string& tag) {
+    Instance().dispatchException(e, nullptr, {tag});
+  }
   static void LogException(const std::exception& e, const platform::Object* context, const std::string& tag) {
     Instance().dispatchException(e, context, {tag});
   }
-  static void LogException(const std::exception& e, const Tags& tags) { Instance().dispatchException(e, nullptr, tags); }
+  static void LogException(const std::exception& e, const Tags& tags) {
+    Instance().dispatchException(e, nullptr, tags);
+  }
   static void LogException(const std::exception& e, const platform::Object* context, const Tags& tags) {
     Instance().dispatchException(e, context, tags);
   }

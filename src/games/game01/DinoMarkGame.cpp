@@ -30,8 +30,9 @@ void DinoMarkGame::start() {
   BadFXSoundClip = sounds.BadFXSoundClip;
   dinoRandom.emplace(dino->children, false);
   for (auto& button : buttons)
-    if (button) common::GetOrAddComponent<events::MouseEventSystem>(*button).MouseEvent.subscribe(
-                    this, &DinoMarkGame::doButtonClick);
+    if (button)
+      common::GetOrAddComponent<events::MouseEventSystem>(*button).MouseEvent.subscribe(this,
+                                                                                        &DinoMarkGame::doButtonClick);
   clampToAsk();
   AskQ();
 }
@@ -68,8 +69,8 @@ void DinoMarkGame::AskQ() {
     if (mark) platform::destroy(mark->sceneObject());
   spawnedMarks.clear();
   for (int place : places) {
-    auto& mark = platform::instantiate(*markTemplate, markPositions[static_cast<size_t>(place)],
-                                       platform::Quat::identity());
+    auto& mark =
+        platform::instantiate(*markTemplate, markPositions[static_cast<size_t>(place)], platform::Quat::identity());
     mark.CurrentChildIndex(dino->CurrentChildIndex());
     spawnedMarks.emplace_back(&mark);
   }

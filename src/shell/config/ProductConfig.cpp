@@ -29,12 +29,16 @@ void ProductConfig::awake() {
   instance = this;
 
   std::vector<std::string> undefined;
-  const std::pair<const char*, const std::string*> texts[] = {
-      {"PRODUCT_NAME", &PRODUCT_NAME},           {"PACKAGE_NAME", &PACKAGE_NAME},
-      {"PRODUCT_ID", &PRODUCT_ID},               {"VERSION_STRING", &VERSION_STRING},
-      {"SAVEFILE_FOLDER_NAME", &SAVEFILE_FOLDER_NAME}, {"SETTINGS_FILE_NAME", &SETTINGS_FILE_NAME},
-      {"STREAMING_URL_BASE", &STREAMING_URL_BASE}, {"DOWNLOAD_URL_BASE", &DOWNLOAD_URL_BASE},
-      {"CRASH_REPORTING_UUID", &CRASH_REPORTING_UUID}, {"UPDATER_PACKAGE_SUFFIX", &UPDATER_PACKAGE_SUFFIX}};
+  const std::pair<const char*, const std::string*> texts[] = {{"PRODUCT_NAME", &PRODUCT_NAME},
+                                                              {"PACKAGE_NAME", &PACKAGE_NAME},
+                                                              {"PRODUCT_ID", &PRODUCT_ID},
+                                                              {"VERSION_STRING", &VERSION_STRING},
+                                                              {"SAVEFILE_FOLDER_NAME", &SAVEFILE_FOLDER_NAME},
+                                                              {"SETTINGS_FILE_NAME", &SETTINGS_FILE_NAME},
+                                                              {"STREAMING_URL_BASE", &STREAMING_URL_BASE},
+                                                              {"DOWNLOAD_URL_BASE", &DOWNLOAD_URL_BASE},
+                                                              {"CRASH_REPORTING_UUID", &CRASH_REPORTING_UUID},
+                                                              {"UPDATER_PACKAGE_SUFFIX", &UPDATER_PACKAGE_SUFFIX}};
   for (auto& [name, value] : texts)
     if (*value == "UNDEFINED") undefined.emplace_back(name);
   if (chapters.empty()) undefined.emplace_back("chapters");

@@ -1,5 +1,3 @@
-#include "src/common/camera/VYRCam.h"
-
 #include <cmath>
 
 #include "platform/core/Engine.h"
@@ -7,6 +5,7 @@
 #include "platform/testing/EngineTest.h"
 #include "platform/testing/app/AppFakes.h"
 #include "platform/testing/input/ScriptedInput.h"
+#include "src/common/camera/VYRCam.h"
 
 namespace {
 
@@ -39,10 +38,10 @@ struct ViewportCase {
 };
 
 const ViewportCase VIEWPORTS[] = {
-    {1024, 768, {0, 0.125f, 1, 0.75f}},   // 4:3, bars above and below
-    {1920, 1200, {0, 0.05f, 1, 0.9f}},    // 16:10
-    {2400, 1080, {0.1f, 0, 0.8f, 1}},     // wider, bars left and right
-    {1920, 1080, {0, 0, 1, 1}},           // exactly 16:9
+    {1024, 768, {0, 0.125f, 1, 0.75f}},          // 4:3, bars above and below
+    {1920, 1200, {0, 0.05f, 1, 0.9f}},           // 16:10
+    {2400, 1080, {0.1f, 0, 0.8f, 1}},            // wider, bars left and right
+    {1920, 1080, {0, 0, 1, 1}},                  // exactly 16:9
     {1080, 1920, {0, 0.341797f, 1, 0.316406f}},  // portrait
 };
 

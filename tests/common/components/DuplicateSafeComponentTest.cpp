@@ -1,8 +1,7 @@
-#include "src/common/components/DuplicateSafeComponent.h"
-
 #include <stdexcept>
 
 #include "platform/testing/EngineTest.h"
+#include "src/common/components/DuplicateSafeComponent.h"
 
 namespace {
 
@@ -50,8 +49,7 @@ TEST_F(DuplicateSafeComponentTest, SecondInstanceIsDisabledAndNeverStarts) {
   auto& second = object("Second").addComponent<SingleDownloader>();
   EXPECT_FALSE(second.started);
   EXPECT_FALSE(second.enabled());
-  EXPECT_EQ(messages(LogType::ERROR),
-            std::vector<std::string>{"A SingleDownloader has more then 1 instance active."});
+  EXPECT_EQ(messages(LogType::ERROR), std::vector<std::string>{"A SingleDownloader has more then 1 instance active."});
 
   step(2);
   EXPECT_EQ(first.updates, 2);

@@ -1,7 +1,6 @@
-#include "src/common/components/GetOrAddComponent.h"
-
 #include "platform/core/Engine.h"
 #include "platform/testing/EngineTest.h"
+#include "src/common/components/GetOrAddComponent.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
-#include "src/common/components/SpriteRendererExtension.h"
-
 #include "platform/testing/EngineTest.h"
+#include "src/common/components/SpriteRendererExtension.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "src/common/components/StandaloneCoroutineHelper.h"
-
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -9,6 +7,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/testing/EngineTest.h"
+#include "src/common/components/StandaloneCoroutineHelper.h"
 
 namespace {
 

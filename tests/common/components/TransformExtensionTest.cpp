@@ -1,8 +1,7 @@
-#include "src/common/components/TransformExtension.h"
-
 #include <cmath>
 
 #include "platform/testing/EngineTest.h"
+#include "src/common/components/TransformExtension.h"
 
 namespace {
 

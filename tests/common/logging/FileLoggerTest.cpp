@@ -4,8 +4,8 @@
 #include <regex>
 #include <thread>
 
-#include "src/common/logging/VYRLogger.h"
 #include "LoggingFixture.h"
+#include "src/common/logging/VYRLogger.h"
 
 using namespace VyrUtils::Common::Logging;
 using platform::LogType;
@@ -32,7 +32,9 @@ class TaggedWriter : public LogFileWriter {
   explicit TaggedWriter(std::string folder, std::string base = "TAGGED", bool failing = false, bool guard = true)
       : LogFileWriter(std::move(base)), folder_(std::move(folder)), failing_(failing), guard_(guard) {}
   void Open() { CreateFile(); }
-  std::optional<std::set<std::string>> HandledTags() const override { return std::set<std::string>{"FAIL", "SAVE_FILE"}; }
+  std::optional<std::set<std::string>> HandledTags() const override {
+    return std::set<std::string>{"FAIL", "SAVE_FILE"};
+  }
 
  protected:
   bool GuardFileCount() const override { return guard_; }
@@ -62,7 +64,8 @@ TEST_F(LogFiles, AnEntryIsByteExact) {
   VYRLogger::LogError("disk full", Tags{"save_file"});
   VYRLogger::Log("plain");
   const std::string stack = "at Game.Update\nat Engine.Step";
-  EXPECT_EQ(generalLog(), "[00-44-09][ERROR][SAVE_FILE] disk full\n" + stack + "\n\n" + "[00-44-09]plain\n" + stack + "\n\n");
+  EXPECT_EQ(generalLog(),
+            "[00-44-09][ERROR][SAVE_FILE] disk full\n" + stack + "\n\n" + "[00-44-09]plain\n" + stack + "\n\n");
   EXPECT_EQ(logFiles().front().filename(), "GENERAL_20-12-2026-00-44-09.log");
 }
 
@@ -91,7 +94,8 @@ TEST_F(LogFiles, ANameTakenAlreadyGetsTheFirstFreeNumberAndTenCollisionsGiveUp) 
   EXPECT_TRUE(second.IsUsable());
   EXPECT_TRUE(fs::exists(logFolder / "TAGGED_20-12-2026-00-44-09_2.log"));
 
-  for (int i = 3; i <= 10; ++i) std::ofstream(logFolder / ("TAGGED_20-12-2026-00-44-09_" + std::to_string(i) + ".log")) << "x";
+  for (int i = 3; i <= 10; ++i)
+    std::ofstream(logFolder / ("TAGGED_20-12-2026-00-44-09_" + std::to_string(i) + ".log")) << "x";
   TaggedWriter full(logFolder.string(), "TAGGED", false, false);
   full.Open();
   EXPECT_FALSE(full.IsUsable());
@@ -119,7 +123,8 @@ TEST_F(LogFiles, TheCountGuardKeepsTenFilesTheNewOneIncluded) {
 TEST_F(LogFiles, AFailingWriteIsReportedOnceThenTheWriterFallsSilent) {
   VYRLogger::Init();
   VYRLogger::RegisterFileWriter<std::string, TaggedWriter>(
-      &logFolder.native(), std::function<std::shared_ptr<TaggedWriter>(const std::string&)>([](const std::string& folder) {
+      &logFolder.native(),
+      std::function<std::shared_ptr<TaggedWriter>(const std::string&)>([](const std::string& folder) {
         auto w = std::make_shared<TaggedWriter>(folder, "FAILING", true);
         w->Open();
         return w;
@@ -139,7 +144,8 @@ TEST_F(LogFiles, WritersRegisteredForATagGetItsMessagesBeforeTheGeneralOne) {
   VYRLogger::Init();
   std::shared_ptr<TaggedWriter> tagged;
   VYRLogger::RegisterFileWriter<std::string, TaggedWriter>(
-      &logFolder.native(), std::function<std::shared_ptr<TaggedWriter>(const std::string&)>([&](const std::string& folder) {
+      &logFolder.native(),
+      std::function<std::shared_ptr<TaggedWriter>(const std::string&)>([&](const std::string& folder) {
         tagged = std::make_shared<TaggedWriter>(folder);
         tagged->Open();
         return tagged;
@@ -206,7 +212,8 @@ TEST_F(LogFiles, InitRacingOnEightThreadsMakesOneFacadeAndClosingUnderWritersLos
   for (int t = 0; t < 8; ++t)
     threads.emplace_back([t, &closed, &finished] {
       VYRLogger::Init();
-      for (int i = 0; i < 200 && !closed; ++i) VYRLogger::Log("thread " + std::to_string(t) + " line " + std::to_string(i));
+      for (int i = 0; i < 200 && !closed; ++i)
+        VYRLogger::Log("thread " + std::to_string(t) + " line " + std::to_string(i));
       ++finished;
     });
   while (generalLog().size() < 1000 && finished < 8) std::this_thread::yield();  // writers are under way

@@ -103,8 +103,7 @@ TEST_P(EnableCheck, OnlyABodyOfOneSwitchesLoggingOn) {
 INSTANTIATE_TEST_SUITE_P(Answers, EnableCheck,
                          ::testing::Values(CheckCase{"OneWithLineEnd", answer("1\n"), true},
                                            CheckCase{"OneInBlanks", answer(" \t1\r\n"), true},
-                                           CheckCase{"Zero", answer("0"), false},
-                                           CheckCase{"Empty", answer(""), false},
+                                           CheckCase{"Zero", answer("0"), false}, CheckCase{"Empty", answer(""), false},
                                            CheckCase{"Eleven", answer("11"), false},
                                            CheckCase{"OneWithErrorStatus", answer("1", 500), false},
                                            CheckCase{"Failure", failure("Could not connect"), false}),
@@ -119,7 +118,9 @@ TEST_F(Uploader, AnEmptyQueueSendsNothing) {
 
 TEST_F(Uploader, QueuedRecordsArePostedOnceEncryptedAndSigned) {
   platform::WallClock::setFake([] { return std::chrono::system_clock::time_point(std::chrono::seconds(AFTER_2038)); },
-                               [] { return platform::LocalTime{2040, 1, 1}; });
+                               [] {
+                                 return platform::LocalTime{2040, 1, 1};
+                               });
   auto& uploader = startEnabled();
   InternalOnlineLoggerAccess::WriteLog(uploader, "Saved \"a\"", {"SAVE_FILE", "CRITICAL"}, Level::ERROR, "at A.B");
   InternalOnlineLoggerAccess::WriteLog(uploader, "Loaded", {}, Level::DEBUG, "");
@@ -134,7 +135,8 @@ TEST_F(Uploader, QueuedRecordsArePostedOnceEncryptedAndSigned) {
   std::string escaped = posts[0].body.substr(0, semicolon);
   EXPECT_EQ(escaped.find_first_of("+/="), std::string::npos) << escaped;
   std::string payload = percentDecode(escaped);
-  EXPECT_EQ(posts[0].body.substr(semicolon + 1), crypto::hmacSha256Hex(crypto::view(SECRET_TEXT), crypto::view(payload)));
+  EXPECT_EQ(posts[0].body.substr(semicolon + 1),
+            crypto::hmacSha256Hex(crypto::view(SECRET_TEXT), crypto::view(payload)));
 
   auto cipher = crypto::base64Decode(payload);
   ASSERT_TRUE(cipher);
@@ -157,12 +159,15 @@ TEST_F(Uploader, QueuedRecordsArePostedOnceEncryptedAndSigned) {
   advance(3);
   EXPECT_EQ(sentWith("POST").size(), 1u);
   for (auto& entry : console())
-    for (const char* secret : {KEY_TEXT, IV_TEXT, SECRET_TEXT}) EXPECT_EQ(entry.message.find(secret), std::string::npos);
+    for (const char* secret : {KEY_TEXT, IV_TEXT, SECRET_TEXT})
+      EXPECT_EQ(entry.message.find(secret), std::string::npos);
 }
 
 TEST_F(Uploader, RecordsGetOwnNoncesAndTimestampsPast2038) {
   platform::WallClock::setFake([] { return std::chrono::system_clock::time_point(std::chrono::seconds(AFTER_2038)); },
-                               [] { return platform::LocalTime{2040, 1, 1}; });
+                               [] {
+                                 return platform::LocalTime{2040, 1, 1};
+                               });
   auto& uploader = startEnabled();
   // All in the same second: nonces seeded from the clock would all be alike.
   for (int i = 0; i < 50; ++i) InternalOnlineLoggerAccess::WriteLog(uploader, "m", {}, Level::INFO, "");
@@ -211,12 +216,8 @@ TEST_F(Uploader, IdentifierComesFromTheSecondFieldOfTheStoredPreference) {
     std::optional<std::string> expected;  // none: a new identifier
   };
   const std::vector<Case> cases = {
-      {"3,stored-id,extra", "stored-id"},
-      {"3,stored-id", "stored-id"},
-      {",", ""},
-      {"no fields", std::nullopt},
-      {"", std::nullopt},
-      {std::nullopt, std::nullopt},
+      {"3,stored-id,extra", "stored-id"}, {"3,stored-id", "stored-id"}, {",", ""},
+      {"no fields", std::nullopt},        {"", std::nullopt},           {std::nullopt, std::nullopt},
   };
   std::set<std::string> fresh;
   for (const auto& c : cases) {
@@ -236,10 +237,10 @@ TEST_F(Uploader, IdentifierComesFromTheSecondFieldOfTheStoredPreference) {
 TEST_F(Uploader, FilteredStackTraceDropsLeadingLinesOnlyWhenThereAreMore) {
   platform::StackTrace::setProvider([](int) { return std::string("at A\nat B\nat C\n"); });
   const std::vector<std::pair<int, std::string>> cases = {
-      {0, "at A\nat B\nat C\n"}, {-1, "at A\nat B\nat C\n"}, {1, "at B\nat C\n"},
-      {3, ""},                    {4, "at A\nat B\nat C\n"},
+      {0, "at A\nat B\nat C\n"}, {-1, "at A\nat B\nat C\n"}, {1, "at B\nat C\n"}, {3, ""}, {4, "at A\nat B\nat C\n"},
   };
-  for (const auto& [lines, expected] : cases) EXPECT_EQ(InternalOnlineLoggerAccess::filteredStackTrace(lines), expected) << lines;
+  for (const auto& [lines, expected] : cases)
+    EXPECT_EQ(InternalOnlineLoggerAccess::filteredStackTrace(lines), expected) << lines;
   platform::StackTrace::setProvider([](int) { return std::string("one line"); });
   EXPECT_EQ(InternalOnlineLoggerAccess::filteredStackTrace(1), "one line");
 }

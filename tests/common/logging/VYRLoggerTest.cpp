@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "LoggingFixture.h"
 #include "platform/core/Exception.h"
 #include "src/common/logging/CommonTags.h"
 #include "src/common/logging/MainThreadTracker.h"
 #include "src/common/logging/VYRLogger.h"
-#include "LoggingFixture.h"
 
 using namespace VyrUtils::Common::Logging;
 using platform::LogType;
@@ -35,7 +35,9 @@ struct Recording : UnfilteredLogger {
   void LogError(const Tags& t, const LogMessage& m) override { note("E", t, m); }
   void LogError(const Tags& t, const LogMessage& m, const platform::Object*) override { note("E", t, m); }
   void LogException(const Tags& t, const std::exception* e) override { note("X", t, e->what()); }
-  void LogException(const Tags& t, const std::exception* e, const platform::Object*) override { note("X", t, e->what()); }
+  void LogException(const Tags& t, const std::exception* e, const platform::Object*) override {
+    note("X", t, e->what());
+  }
   void LogWarning(const Tags& t, const LogMessage& m) override { note("W", t, m); }
   void LogWarning(const Tags& t, const LogMessage& m, const platform::Object*) override { note("W", t, m); }
   void Log(const Tags& t, const LogMessage& m) override { note("L", t, m); }
@@ -185,7 +187,8 @@ TEST_F(Facade, MainThreadTrackerRecordsTheFirstThread) {
   object("a").addComponent<MainThreadTracker>();
   EXPECT_EQ(MainThreadTracker::MainThread(), std::this_thread::get_id());
   object("b").addComponent<MainThreadTracker>();
-  EXPECT_TRUE(logged(LogType::LOG, "MainThreadTracker added more than once! This is not a problem, but it is not needed!"));
+  EXPECT_TRUE(
+      logged(LogType::LOG, "MainThreadTracker added more than once! This is not a problem, but it is not needed!"));
   bool onWorker = true;
   std::thread t([&] { onWorker = MainThreadTracker::IsMainThread(); });
   t.join();

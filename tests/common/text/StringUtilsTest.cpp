@@ -22,12 +22,8 @@ TEST(StringUtils, StringToResolutionAcceptsAndRejects) {
     int width, height;
   };
   const std::vector<Accepted> accepted = {
-      {"1024x768", 1024, 768},
-      {" 800x 600", 800, 600},
-      {"\t800 x600\n", 800, 600},
-      {"+1280x-720", 1280, -720},
-      {"0x0", 0, 0},
-      {"2147483647x-2147483648", INT_MAX, INT_MIN},
+      {"1024x768", 1024, 768},    {" 800x 600", 800, 600}, {"\t800 x600\n", 800, 600},
+      {"+1280x-720", 1280, -720}, {"0x0", 0, 0},           {"2147483647x-2147483648", INT_MAX, INT_MIN},
   };
   for (const auto& a : accepted) {
     Resolution r = StringUtils::stringToResolution(a.text);
@@ -37,8 +33,8 @@ TEST(StringUtils, StringToResolutionAcceptsAndRejects) {
   }
 
   const std::vector<std::string> rejected = {
-      "1024X768", "1024x768x1", "abcx768", "-1x768", "1024x-1", "1024768", "", "x", "1024x",
-      "x768",     "10 24x768",  "1024x7.5", "2147483648x768", "1024x768 px",
+      "1024X768", "1024x768x1", "abcx768", "-1x768",    "1024x-1",  "1024768",        "",
+      "x",        "1024x",      "x768",    "10 24x768", "1024x7.5", "2147483648x768", "1024x768 px",
   };
   for (const auto& text : rejected) {
     try {
@@ -52,8 +48,8 @@ TEST(StringUtils, StringToResolutionAcceptsAndRejects) {
 
 TEST(StringUtils, ResolutionTextRoundTrip) {
   EXPECT_EQ(StringUtils::resolutionToString({1024, 768, 60}), "1024x768");
-  for (Resolution r : {Resolution{1024, 768, 60}, Resolution{1, 0, 0}, Resolution{-5, 3, 0},
-                       Resolution{INT_MAX, INT_MIN, 0}}) {
+  for (Resolution r :
+       {Resolution{1024, 768, 60}, Resolution{1, 0, 0}, Resolution{-5, 3, 0}, Resolution{INT_MAX, INT_MIN, 0}}) {
     Resolution back = StringUtils::stringToResolution(StringUtils::resolutionToString(r));
     EXPECT_EQ(back.width, r.width);
     EXPECT_EQ(back.height, r.height);
@@ -76,8 +72,8 @@ TEST(StringUtils, Base64OfUtf8Text) {
   EXPECT_EQ(StringUtils::Base64Encode("fo"), "Zm8=");
   EXPECT_EQ(StringUtils::Base64Encode("foo"), "Zm9v");
   EXPECT_EQ(StringUtils::Base64Encode("ț"), "yJs=");
-  for (const std::string& text : {std::string(), std::string("Lecția 1"), std::string("ăâîșț ĂÂÎȘȚ"),
-                                  std::string("a\nb\0c", 5)})
+  for (const std::string& text :
+       {std::string(), std::string("Lecția 1"), std::string("ăâîșț ĂÂÎȘȚ"), std::string("a\nb\0c", 5)})
     EXPECT_EQ(StringUtils::Base64Decode(StringUtils::Base64Encode(text)), text);
 
   // Bytes that are no UTF-8 come back as replacement characters, as text.

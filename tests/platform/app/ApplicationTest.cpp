@@ -1,5 +1,3 @@
-#include "platform/app/Application.h"
-
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +10,7 @@
 #include <thread>
 
 #include "WindowBackend.h"
+#include "platform/app/Application.h"
 #include "platform/app/ProcessLauncher.h"
 #include "platform/testing/EngineTest.h"
 
@@ -105,8 +104,8 @@ TEST_F(ApplicationTest, HeadlessRecordsWebAddressesAndRefusesEverythingElse) {
       "mailto:someone@example.org",
   };
   for (const char* url : refused) EXPECT_FALSE(a.openURL(url)) << url;
-  EXPECT_EQ(a.openedUrls(), (std::vector<std::string>{"https://example.org/store/apps/developer?id=maker",
-                                                      "HTTP://example.org"}));
+  EXPECT_EQ(a.openedUrls(),
+            (std::vector<std::string>{"https://example.org/store/apps/developer?id=maker", "HTTP://example.org"}));
   EXPECT_EQ(messages(LogType::ERROR).size(), std::size(refused));
 }
 

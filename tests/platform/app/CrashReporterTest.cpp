@@ -1,7 +1,6 @@
-#include "platform/app/CrashReporter.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/app/CrashReporter.h"
 #include "platform/testing/EngineTest.h"
 
 using platform::LogType;

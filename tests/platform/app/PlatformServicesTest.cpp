@@ -1,9 +1,8 @@
-#include "platform/app/PlatformServices.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
+#include "platform/app/PlatformServices.h"
 #include "platform/core/Console.h"
 #include "platform/testing/EngineTest.h"
 #include "platform/testing/app/AppFakes.h"

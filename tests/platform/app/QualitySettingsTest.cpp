@@ -1,7 +1,6 @@
-#include "platform/app/QualitySettings.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/app/QualitySettings.h"
 #include "platform/testing/EngineTest.h"
 
 using platform::app::QualitySettings;

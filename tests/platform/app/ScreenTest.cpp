@@ -1,10 +1,9 @@
-#include "platform/app/Screen.h"
-
 #include <gtest/gtest.h>
 
 #include "WindowBackend.h"
 #include "platform/app/Application.h"
 #include "platform/app/Cursor.h"
+#include "platform/app/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Texture.h"
 #include "platform/testing/EngineTest.h"
@@ -81,7 +80,7 @@ TEST(ScreenWindowed, ServicesHandTheirRequestsToTheWindow) {
   Cursor::current().setDefault();
   Application::current().setTargetFrameRate(30);
   Application::current().setRunInBackground(true);
-  EXPECT_EQ(window.calls, (std::vector<std::string>{"resolution 1920x1080 full", "keep on", "may sleep",
-                                                    "cursor image 8,8", "cursor default 0,0", "fps 30",
-                                                    "background on"}));
+  EXPECT_EQ(window.calls,
+            (std::vector<std::string>{"resolution 1920x1080 full", "keep on", "may sleep", "cursor image 8,8",
+                                      "cursor default 0,0", "fps 30", "background on"}));
 }

@@ -1,9 +1,8 @@
-#include "platform/audio/AudioClip.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/testing/EngineTest.h"
 #include "platform/testing/media/TestMedia.h"

@@ -1,11 +1,10 @@
-#include "platform/audio/AudioSource.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 #include "platform/audio/AudioServer.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/ClockAudioDriver.h"
 #include "platform/testing/EngineTest.h"
 

@@ -1,5 +1,3 @@
-#include "platform/audio/OpenAlAudioDriver.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 #include "platform/audio/AudioServer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClockAudioDriver.h"
+#include "platform/audio/OpenAlAudioDriver.h"
 #include "platform/core/Statics.h"
 #include "platform/testing/EngineTest.h"
 
@@ -21,7 +20,8 @@ constexpr int RATE = 48000;
 std::shared_ptr<AudioClip> square(const std::string& name, double seconds) {
   const int frames = static_cast<int>(seconds * RATE);
   std::vector<float> pcm(static_cast<size_t>(frames) * 2);
-  for (int i = 0; i < frames; ++i) pcm[static_cast<size_t>(i) * 2] = pcm[static_cast<size_t>(i) * 2 + 1] = (i / 24) % 2 ? 0.5f : -0.5f;
+  for (int i = 0; i < frames; ++i)
+    pcm[static_cast<size_t>(i) * 2] = pcm[static_cast<size_t>(i) * 2 + 1] = (i / 24) % 2 ? 0.5f : -0.5f;
   return AudioClip::create(name, frames, 2, RATE, pcm);
 }
 

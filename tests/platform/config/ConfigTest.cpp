@@ -1,8 +1,7 @@
-#include "platform/config/Config.h"
-
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/config/Config.h"
 #include "platform/testing/EngineTest.h"
 
 using namespace platform;

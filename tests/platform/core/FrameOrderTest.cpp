@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "Recorder.h"
 #include "platform/core/Engine.h"
 #include "platform/testing/EngineTest.h"
-#include "Recorder.h"
 
 using namespace platform;
 
@@ -42,14 +42,15 @@ TEST_F(FrameOrder, PhasesRunInTheEngineOrder) {
   engine().scenes().loadSceneAsync("Next");
   j.clear();
   step();
-  EXPECT_THAT(j, ::testing::ElementsAre("input", "R:fixedUpdate", "physics", "R:update", "tweens", "routine",
-                                        "invoke", "R:lateUpdate", "render", "endOfFrame", "D:onDestroy",
-                                        "loaded:Next"));
+  EXPECT_THAT(j, ::testing::ElementsAre("input", "R:fixedUpdate", "physics", "R:update", "tweens", "routine", "invoke",
+                                        "R:lateUpdate", "render", "endOfFrame", "D:onDestroy", "loaded:Next"));
 }
 
 TEST_F(FrameOrder, HooksOfOnePhaseRunByOrder) {
-  engine().addFrameHook(FramePhase::TWEENS, [&] { j.push_back("late"); }, 10);
-  auto id = engine().addFrameHook(FramePhase::TWEENS, [&] { j.push_back("early"); }, -10);
+  engine().addFrameHook(
+      FramePhase::TWEENS, [&] { j.push_back("late"); }, 10);
+  auto id = engine().addFrameHook(
+      FramePhase::TWEENS, [&] { j.push_back("early"); }, -10);
   step();
   engine().removeFrameHook(id);
   step();

@@ -10,7 +10,8 @@
 // Writes every lifecycle hook it receives as "label:hook" into a shared journal.
 class Recorder : public platform::Component {
  public:
-  explicit Recorder(std::vector<std::string>& journal, std::string label = "R") : journal_(journal), label_(std::move(label)) {}
+  explicit Recorder(std::vector<std::string>& journal, std::string label = "R")
+      : journal_(journal), label_(std::move(label)) {}
   void awake() override { note("awake"); }
   void onEnable() override { note("onEnable"); }
   void start() override { note("start"); }

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "Recorder.h"
 #include "platform/core/Engine.h"
 #include "platform/testing/EngineTest.h"
-#include "Recorder.h"
 
 using namespace platform;
 using ::testing::ElementsAre;

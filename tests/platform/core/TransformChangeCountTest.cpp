@@ -12,12 +12,24 @@ TEST_F(TransformChanges, EveryKindOfChangeBumpsTheCountAndReadsDoNot) {
   SceneObject& b = object("b");
   Transform& t = a.transform();
   const std::pair<const char*, std::function<void()>> changes[] = {
-      {"local position", [&] { t.setLocalPosition({1, 0}); }},
-      {"position", [&] { t.setPosition({2, 0}); }},
+      {"local position",
+       [&] {
+         t.setLocalPosition({1, 0});
+       }},
+      {"position",
+       [&] {
+         t.setPosition({2, 0});
+       }},
       {"local rotation", [&] { t.setLocalRotation(Quat::euler(0, 0, 10)); }},
-      {"local euler angles", [&] { t.setLocalEulerAngles({0, 0, 20}); }},
+      {"local euler angles",
+       [&] {
+         t.setLocalEulerAngles({0, 0, 20});
+       }},
       {"rotation", [&] { t.setRotation(Quat::euler(0, 0, 30)); }},
-      {"scale", [&] { t.setLocalScale({2, 2, 2}); }},
+      {"scale",
+       [&] {
+         t.setLocalScale({2, 2, 2});
+       }},
       {"parent", [&] { t.setParent(&b.transform()); }},
       {"unparent", [&] { t.setParent(nullptr, false); }},
   };

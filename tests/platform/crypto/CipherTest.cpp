@@ -14,11 +14,14 @@ namespace {
 
 Bytes hex(std::string_view text) {
   Bytes out;
-  for (size_t i = 0; i + 1 < text.size(); i += 2) out.push_back(static_cast<uint8_t>(std::stoi(std::string(text.substr(i, 2)), nullptr, 16)));
+  for (size_t i = 0; i + 1 < text.size(); i += 2)
+    out.push_back(static_cast<uint8_t>(std::stoi(std::string(text.substr(i, 2)), nullptr, 16)));
   return out;
 }
 
-Bytes prefix(const Bytes& bytes, size_t n) { return Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)); }
+Bytes prefix(const Bytes& bytes, size_t n) {
+  return Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
+}
 
 const std::string SAVE_KEY = "p%Q2:w}R";
 
@@ -74,12 +77,12 @@ TEST(AesCbc, MatchesNistVectorAndRoundTrips) {
   // NIST SP 800-38A F.2.5, CBC-AES256.Encrypt.
   auto key = hex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
   auto iv = hex("000102030405060708090a0b0c0d0e0f");
-  auto plain = hex(
-      "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
-      "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
-  auto expected = hex(
-      "f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d"
-      "39f23369a9d9bacfa530e26304231461b2eb05e2c39be9fcda6c19078c6a9d1b");
+  auto plain =
+      hex("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
+          "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
+  auto expected =
+      hex("f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d"
+          "39f23369a9d9bacfa530e26304231461b2eb05e2c39be9fcda6c19078c6a9d1b");
   auto cipher = aes256CbcEncrypt(key, iv, plain);
   ASSERT_EQ(cipher.size(), 80u);
   EXPECT_EQ(prefix(cipher, 64), expected);
@@ -118,8 +121,13 @@ TEST(HmacSha256, MatchesRfc4231) {
 
 TEST(Base64, EncodesRfc4648VectorsAndDecodesThemBack) {
   const std::pair<const char*, const char*> vectors[] = {
-      {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-      {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
+      {"fooba", "Zm9vYmE="},
+      {"foobar", "Zm9vYmFy"},
   };
   for (auto [plain, encoded] : vectors) {
     EXPECT_EQ(base64Encode(view(plain)), encoded);
@@ -136,8 +144,8 @@ TEST(Base64, EncodesRfc4648VectorsAndDecodesThemBack) {
 }
 
 TEST(Base64, DecodingIsStrict) {
-  for (const char* bad : {"Zg=", "Zg", "Zm9v YmFy", "Zm9v\n", "Zh==", "Zm9=", "=Zg=", "Zg==Zg==", "Zm-v", "Zm_v", "====",
-                          "Z===", "Zm9v\xC3\xA9"}) {
+  for (const char* bad : {"Zg=", "Zg", "Zm9v YmFy", "Zm9v\n", "Zh==", "Zm9=", "=Zg=", "Zg==Zg==", "Zm-v", "Zm_v",
+                          "====", "Z===", "Zm9v\xC3\xA9"}) {
     EXPECT_FALSE(base64Decode(bad)) << bad;
   }
 }

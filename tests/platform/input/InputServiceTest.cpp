@@ -1,10 +1,9 @@
-#include "platform/input/InputService.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "platform/input/Input.h"
+#include "platform/input/InputService.h"
 #include "platform/testing/EngineTest.h"
 #include "platform/testing/input/ScriptedInput.h"
 

@@ -1,8 +1,7 @@
-#include "platform/json/JsonRecord.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/json/JsonMember.h"
+#include "platform/json/JsonRecord.h"
 #include "platform/json/LenientJson.h"
 
 using namespace platform::json;
@@ -88,5 +87,6 @@ TEST(LenientJson, LeavesValidJsonAsItIsAndStillRefusesBrokenJson) {
   ASSERT_TRUE(doc);
   EXPECT_EQ(doc->dump(), Json::parse(valid).dump());
   EXPECT_EQ(doc->begin().key(), "z") << "member order kept";
-  for (const char* bad : {"", "{", "{\"a\":}", "{\"a\":\"open}", "[1,]", "{'a':1}"}) EXPECT_FALSE(parseLenient(bad)) << bad;
+  for (const char* bad : {"", "{", "{\"a\":}", "{\"a\":\"open}", "[1,]", "{'a':1}"})
+    EXPECT_FALSE(parseLenient(bad)) << bad;
 }

@@ -1,9 +1,8 @@
-#include "platform/net/BlockingClient.h"
-
 #include <atomic>
 #include <thread>
 
 #include "LoopbackServer.h"
+#include "platform/net/BlockingClient.h"
 #include "platform/testing/EngineTest.h"
 
 using namespace platform;
@@ -27,7 +26,8 @@ class BlockingClientTest : public platform::testing::EngineTest {
       res.status = 404;
       res.set_content("no page", "text/plain");
     });
-    http.Get("/moved", [this](const httplib::Request&, httplib::Response& res) { res.set_redirect(server.url("/ok")); });
+    http.Get("/moved",
+             [this](const httplib::Request&, httplib::Response& res) { res.set_redirect(server.url("/ok")); });
     server.start();
   }
 

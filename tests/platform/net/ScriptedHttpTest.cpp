@@ -1,8 +1,7 @@
-#include "platform/testing/net/ScriptedHttp.h"
-
 #include <fstream>
 
 #include "platform/testing/EngineTest.h"
+#include "platform/testing/net/ScriptedHttp.h"
 
 using namespace platform;
 using namespace platform::net;

@@ -27,7 +27,8 @@ class RecordingHandler : public CertificateHandler {
 };
 
 void serveHello(LoopbackServer& server) {
-  server.http().Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("secret", "text/plain"); });
+  server.http().Get("/hello",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_content("secret", "text/plain"); });
   server.start();
 }
 

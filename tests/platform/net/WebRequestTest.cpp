@@ -1,11 +1,10 @@
-#include "platform/net/WebRequest.h"
-
 #include <fstream>
 #include <sstream>
 
 #include "NetTest.h"
-#include "platform/net/FileUrl.h"
 #include "platform/core/SceneObject.h"
+#include "platform/net/FileUrl.h"
+#include "platform/net/WebRequest.h"
 
 using namespace platform;
 using namespace platform::net;
@@ -19,9 +18,13 @@ class WebRequestTest : public NetTest {
   void SetUp() override {
     NetTest::SetUp();
     auto& http = server.http();
-    http.Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello world", "text/plain"); });
+    http.Get("/hello",
+             [](const httplib::Request&, httplib::Response& res) { res.set_content("hello world", "text/plain"); });
     http.Get("/binary", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(std::string("\0\x01\xFF" "abc", 6), "application/octet-stream");
+      res.set_content(std::string("\0\x01\xFF"
+                                  "abc",
+                                  6),
+                      "application/octet-stream");
     });
     http.Get("/status/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
       res.status = std::stoi(req.matches[1]);
@@ -33,8 +36,10 @@ class WebRequestTest : public NetTest {
     http.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
       res.set_content(req.get_header_value("Content-Type") + "|" + req.body, "text/plain");
     });
-    http.Get("/old", [this](const httplib::Request&, httplib::Response& res) { res.set_redirect(server.url("/hello")); });
-    http.Get("/to-file", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/hostname"); });
+    http.Get("/old",
+             [this](const httplib::Request&, httplib::Response& res) { res.set_redirect(server.url("/hello")); });
+    http.Get("/to-file",
+             [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/hostname"); });
     http.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
       std::this_thread::sleep_for(4s);
       res.set_content("late", "text/plain");
@@ -116,7 +121,8 @@ TEST_F(WebRequestTest, HeadersAndPostBodiesReachTheServer) {
   ASSERT_TRUE(finish(withHeader));
   EXPECT_EQ(withHeader->text(), "abc 123");
 
-  auto form = WebRequest::post(server.url("/echo"), FormFields{{"a", "1"}, {"b", "two words"}, {"c", "+/="}, {"\u0219", ""}});
+  auto form =
+      WebRequest::post(server.url("/echo"), FormFields{{"a", "1"}, {"b", "two words"}, {"c", "+/="}, {"\u0219", ""}});
   form->setAllowedProtocols("http");
   form->send();
   ASSERT_TRUE(finish(form));
@@ -226,7 +232,9 @@ TEST_F(WebRequestTest, ADownloadCanGoIntoAFile) {
   std::ifstream in(target, std::ios::binary);
   std::stringstream got;
   got << in.rdbuf();
-  EXPECT_EQ(got.str(), std::string("\0\x01\xFF" "abc", 6));
+  EXPECT_EQ(got.str(), std::string("\0\x01\xFF"
+                                   "abc",
+                                   6));
 
   auto nowhere = plainGet(server.url("/binary"));
   nowhere->setDownloadFile(tempDir() / "missing" / "copy.bin");

@@ -195,5 +195,6 @@ TEST_F(Contacts, ADestroyedColliderLeavesNoContactBehind) {
   EXPECT_THAT(without(without(j, "fixedUpdate"), "update"), ElementsAre("Z:triggerEnter:ball", "Z:triggerStay:ball"));
   floating("next", {0, 0});
   step();
-  EXPECT_THAT(without(without(j, "fixedUpdate"), "update"), ElementsAre("Z:triggerEnter:ball", "Z:triggerStay:ball", "Z:triggerEnter:next"));
+  EXPECT_THAT(without(without(j, "fixedUpdate"), "update"),
+              ElementsAre("Z:triggerEnter:ball", "Z:triggerStay:ball", "Z:triggerEnter:next"));
 }

@@ -30,11 +30,36 @@ struct TransformCase {
 // A 2 by 1 box at the origin, changed through its transform and asked at once, without a step.
 TEST_F(Queries, SeeEveryTransformChangeAtOnce) {
   const TransformCase cases[] = {
-      {"moved", [](Transform& t) { t.setPosition({5, 0}); }, Vec2{5.9f, 0}, {0, 0}},
-      {"rotated", [](Transform& t) { t.setLocalEulerAngles({0, 0, 90}); }, Vec2{0, 0.9f}, {0.9f, 0}},
-      {"scaled", [](Transform& t) { t.setLocalScale({3, 1, 1}); }, Vec2{2.9f, 0}, {3.1f, 0}},
-      {"mirrored", [](Transform& t) { t.setLocalScale({-1, 2, 1}); }, Vec2{-0.9f, 0.9f}, {0, 1.1f}},
-      {"scaled to zero", [](Transform& t) { t.setLocalScale({0, 0, 0}); }, std::nullopt, {0, 0}},
+      {"moved",
+       [](Transform& t) {
+         t.setPosition({5, 0});
+       },
+       Vec2{5.9f, 0},
+       {0, 0}},
+      {"rotated",
+       [](Transform& t) {
+         t.setLocalEulerAngles({0, 0, 90});
+       },
+       Vec2{0, 0.9f},
+       {0.9f, 0}},
+      {"scaled",
+       [](Transform& t) {
+         t.setLocalScale({3, 1, 1});
+       },
+       Vec2{2.9f, 0},
+       {3.1f, 0}},
+      {"mirrored",
+       [](Transform& t) {
+         t.setLocalScale({-1, 2, 1});
+       },
+       Vec2{-0.9f, 0.9f},
+       {0, 1.1f}},
+      {"scaled to zero",
+       [](Transform& t) {
+         t.setLocalScale({0, 0, 0});
+       },
+       std::nullopt,
+       {0, 0}},
       {"parent moved",
        [](Transform& t) {
          SceneObject& parent = SceneObject::create("parent");
@@ -130,13 +155,26 @@ struct OutlineCase {
 
 TEST_F(Queries, AConcavePolygonCoversOnlyItsOutline) {
   const OutlineCase cases[] = {
-      {"ell", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, {{0.5f, 1.5f}, {1.5f, 0.5f}, {1, 0.5f}}, {{1.5f, 1.5f}}},
+      {"ell",
+       {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}},
+       {{0.5f, 1.5f}, {1.5f, 0.5f}, {1, 0.5f}},
+       {{1.5f, 1.5f}}},
       {"cup with a straight corner",
        {{0, 0}, {1.5f, 0}, {3, 0}, {3, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 2}, {0, 2}},
        {{0.5f, 1.5f}, {2.5f, 1.5f}, {1.5f, 0.5f}, {1.5f, 0.01f}},
        {{1.5f, 1.5f}, {1.5f, -0.01f}}},
-      {"nine-sided convex", {{2, 0}, {1.5f, 1.3f}, {0.3f, 1.9f}, {-1, 1.7f}, {-1.9f, 0.7f}, {-1.9f, -0.7f}, {-1, -1.7f}, {0.3f, -1.9f}, {1.5f, -1.3f}},
-       {{0, 0}, {1.9f, 0}, {-1.8f, 0}}, {{2.1f, 0}, {1.6f, 1.5f}}},
+      {"nine-sided convex",
+       {{2, 0},
+        {1.5f, 1.3f},
+        {0.3f, 1.9f},
+        {-1, 1.7f},
+        {-1.9f, 0.7f},
+        {-1.9f, -0.7f},
+        {-1, -1.7f},
+        {0.3f, -1.9f},
+        {1.5f, -1.3f}},
+       {{0, 0}, {1.9f, 0}, {-1.8f, 0}},
+       {{2.1f, 0}, {1.6f, 1.5f}}},
   };
   for (const auto& c : cases)
     for (bool reversed : {false, true}) {
@@ -145,7 +183,8 @@ TEST_F(Queries, AConcavePolygonCoversOnlyItsOutline) {
       auto& p = o.addComponent<PolygonCollider2D>();
       p.setPoints(reversed ? std::vector<Vec2>(c.points.rbegin(), c.points.rend()) : c.points);
       // Points on the seams between pieces are found once.
-      for (Vec2 in : c.inside) EXPECT_THAT(Physics2D::overlapPointAll(in), UnorderedElementsAre(&p)) << in.x << "," << in.y;
+      for (Vec2 in : c.inside)
+        EXPECT_THAT(Physics2D::overlapPointAll(in), UnorderedElementsAre(&p)) << in.x << "," << in.y;
       for (Vec2 out : c.outside) EXPECT_EQ(Physics2D::overlapPoint(out), nullptr) << out.x << "," << out.y;
       o.transform().setLocalEulerAngles({0, 0, 180});
       for (Vec2 in : c.inside) EXPECT_EQ(Physics2D::overlapPoint(-in), &p) << "turned, " << in.x << "," << in.y;

@@ -1,11 +1,10 @@
-#include "platform/process/Process.h"
-
 #include <signal.h>
 #include <sys/stat.h>
 
 #include <fstream>
 
 #include "platform/process/LineSplitter.h"
+#include "platform/process/Process.h"
 #include "platform/testing/EngineTest.h"
 
 using namespace platform;

@@ -1,7 +1,6 @@
-#include "platform/render/Animator.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/render/Animator.h"
 #include "platform/render/PlaceholderSprites.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/testing/EngineTest.h"

@@ -1,7 +1,6 @@
-#include "platform/render/Camera.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/render/Camera.h"
 #include "platform/render/RenderService.h"
 #include "platform/testing/EngineTest.h"
 #include "tests/platform/render/ExpectVec.h"
@@ -47,9 +46,9 @@ TEST_F(CameraTest, LetterboxedConversionsHonourViewport) {
   struct Case {
     Vec3 screen, world;
   } cases[] = {
-      {{512, 384, 10}, {2, 1, 0}},                  // centre
-      {{0, 96, 10}, {2 - halfW, -4, 0}},            // bottom-left of the viewport, not of the screen
-      {{1024, 672, 10}, {2 + halfW, 6, 0}},         // top-right of the viewport
+      {{512, 384, 10}, {2, 1, 0}},                     // centre
+      {{0, 96, 10}, {2 - halfW, -4, 0}},               // bottom-left of the viewport, not of the screen
+      {{1024, 672, 10}, {2 + halfW, 6, 0}},            // top-right of the viewport
       {{512, 48, 10}, {2, 1 - 5 - 48.0f / 57.6f, 0}},  // inside the lower bar: beyond the view
   };
   for (auto& c : cases) {

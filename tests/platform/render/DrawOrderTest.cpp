@@ -24,8 +24,8 @@ TEST_F(DrawOrder, LayerThenOrderThenCreation) {
     const char* layer;
     int order;
   } placed[] = {
-      {"fg0", "Foreground", 0}, {"def5", "Default", 5},     {"bg9", "Background", 9},
-      {"def-1", "Default", -1}, {"bg9b", "Background", 9},  {"fg-3", "Foreground", -3},
+      {"fg0", "Foreground", 0}, {"def5", "Default", 5},    {"bg9", "Background", 9},
+      {"def-1", "Default", -1}, {"bg9b", "Background", 9}, {"fg-3", "Foreground", -3},
   };
   for (auto& s : placed) {
     auto& r = object(s.name).addComponent<SpriteRenderer>();

@@ -1,7 +1,6 @@
-#include "platform/render/LineRenderer.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/render/LineRenderer.h"
 #include "platform/testing/EngineTest.h"
 
 using namespace platform;

@@ -1,7 +1,6 @@
-#include "platform/render/Material.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/render/Material.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextureEffects.h"
 #include "platform/testing/EngineTest.h"

@@ -1,7 +1,6 @@
-#include "platform/render/ParticleSystem.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/render/ParticleSystem.h"
 #include "platform/testing/EngineTest.h"
 
 using namespace platform;

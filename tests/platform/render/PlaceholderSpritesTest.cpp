@@ -1,10 +1,9 @@
-#include "platform/render/PlaceholderSprites.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "platform/render/Font.h"
+#include "platform/render/PlaceholderSprites.h"
 
 using namespace platform;
 
@@ -19,10 +18,15 @@ TEST(PlaceholderSprites, ShapesCoverWhereTheyShouldAndNotElsewhere) {
     std::vector<std::pair<int, int>> inside, outside;
   } cases[] = {
       {"rectangle", [] { return PlaceholderSprites::rectangle(40, 20); }, {{0, 0}, {39, 19}}, {}},
-      {"roundedRectangle", [] { return PlaceholderSprites::roundedRectangle(40, 20, 8); }, {{20, 10}, {0, 10}, {20, 0}},
+      {"roundedRectangle",
+       [] { return PlaceholderSprites::roundedRectangle(40, 20, 8); },
+       {{20, 10}, {0, 10}, {20, 0}},
        {{0, 0}, {39, 19}}},
       {"circle", [] { return PlaceholderSprites::circle(40); }, {{20, 20}, {2, 20}}, {{1, 1}, {38, 38}}},
-      {"triangle", [] { return PlaceholderSprites::triangle(40, 40); }, {{20, 3}, {2, 38}, {37, 38}}, {{2, 2}, {37, 2}}},
+      {"triangle",
+       [] { return PlaceholderSprites::triangle(40, 40); },
+       {{20, 3}, {2, 38}, {37, 38}},
+       {{2, 2}, {37, 2}}},
       {"star", [] { return PlaceholderSprites::star(60); }, {{30, 2}, {30, 30}}, {{30, 55}, {2, 2}, {57, 2}}},
       {"heart", [] { return PlaceholderSprites::heart(60); }, {{30, 30}, {15, 15}, {45, 15}}, {{30, 5}, {2, 58}}},
   };

@@ -1,10 +1,9 @@
-#include "platform/render/Resources.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "platform/render/Font.h"
+#include "platform/render/Resources.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/TextAsset.h"

@@ -1,7 +1,6 @@
-#include "platform/render/Sprite.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/testing/EngineTest.h"
 #include "tests/platform/render/ExpectVec.h"

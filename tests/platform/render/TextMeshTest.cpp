@@ -1,7 +1,6 @@
-#include "platform/render/TextMesh.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/render/TextMesh.h"
 #include "platform/testing/EngineTest.h"
 
 using namespace platform;

@@ -1,14 +1,13 @@
-#include "platform/storage/AtomicFile.h"
-
 #include <fstream>
 
 #include "FileBytes.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/testing/EngineTest.h"
 
 using namespace platform;
-using storagetest::slurp;
 using storage::AtomicFile;
 using storage::AtomicWriteStep;
+using storagetest::slurp;
 namespace fs = std::filesystem;
 
 namespace {

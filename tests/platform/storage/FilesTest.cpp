@@ -1,18 +1,17 @@
-#include "platform/storage/Files.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <fstream>
 
 #include "FileBytes.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/FreeSpace.h"
 #include "platform/testing/storage/FakeFreeSpace.h"
 #include "platform/testing/storage/StorageTest.h"
 
 using namespace platform;
-using storagetest::slurp;
 using storagetest::put;
+using storagetest::slurp;
 using namespace platform::storage;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
@@ -100,15 +99,22 @@ TEST_F(FilesTest, WildcardsMatchWholeNames) {
     bool matches;
   };
   const Case cases[] = {
-      {"vyr_tmp.mp4", "vyr_tmp*.*", true},   {"vyr_tmp0+.mp4", "vyr_tmp*.*", true},
-      {"vyr_tmp", "vyr_tmp*.*", false},      {"xvyr_tmp.mp4", "vyr_tmp*.*", false},
-      {"a.log", "*.log", true},              {"a.log.bak", "*.log", false},
-      {"a.b.log", "*.log", true},            {"ab", "a?", true},
-      {"a", "a?", false},                    {"", "*", true},
-      {"abc", "a*b*c*", true},               {"acb", "a*b?c", false},
+      {"vyr_tmp.mp4", "vyr_tmp*.*", true},
+      {"vyr_tmp0+.mp4", "vyr_tmp*.*", true},
+      {"vyr_tmp", "vyr_tmp*.*", false},
+      {"xvyr_tmp.mp4", "vyr_tmp*.*", false},
+      {"a.log", "*.log", true},
+      {"a.log.bak", "*.log", false},
+      {"a.b.log", "*.log", true},
+      {"ab", "a?", true},
+      {"a", "a?", false},
+      {"", "*", true},
+      {"abc", "a*b*c*", true},
+      {"acb", "a*b?c", false},
       {"VYR_TMP.MP4", "vyr_tmp*.*", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(Files::matchesWildcard(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
+  for (const auto& c : cases)
+    EXPECT_EQ(Files::matchesWildcard(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
 }
 
 TEST_F(FilesTest, ListingGivesMatchingFilesInNameOrder) {

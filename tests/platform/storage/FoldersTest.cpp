@@ -1,10 +1,9 @@
-#include "platform/storage/Folders.h"
-
 #include <cstdlib>
 #include <fstream>
 
 #include "platform/config/Config.h"
 #include "platform/core/Statics.h"
+#include "platform/storage/Folders.h"
 #include "platform/testing/EngineTest.h"
 
 using namespace platform;
@@ -85,9 +84,11 @@ TEST_F(FoldersTest, OverridesHoldUntilClearedOrReset) {
 }
 
 TEST_F(FoldersTest, CompanyProductAndStreamingAssetsComeFromTheSettings) {
-  EXPECT_EQ(Folders::streamingAssetsPath(), config::Config::defaultFile().parent_path().parent_path() / "assets" / "StreamingAssets");
+  EXPECT_EQ(Folders::streamingAssetsPath(),
+            config::Config::defaultFile().parent_path().parent_path() / "assets" / "StreamingAssets");
   auto file = tempDir() / "workbook.json";
-  std::ofstream(file) << R"({"app": {"company": "Acme", "product": "Caiet"}, "folders": {"streamingAssets": "/srv/media"}})";
+  std::ofstream(file)
+      << R"({"app": {"company": "Acme", "product": "Caiet"}, "folders": {"streamingAssets": "/srv/media"}})";
   config::Config::loadFrom(file);
   auto data = Folders::persistentDataPath();
   EXPECT_EQ(data.filename(), "Caiet");
@@ -112,8 +113,8 @@ TEST_F(FoldersTest, OutsideTestsTheXdgFoldersAreUsed) {
   env.unset("XDG_CONFIG_HOME");
   env.unset("XDG_DOCUMENTS_DIR");
   std::ofstream(home / ".config" / "user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
-                                                          "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
-                                                          "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n";
+                                                        "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+                                                        "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n";
   EXPECT_EQ(Folders::persistentDataPath(), tempDir() / "xdg-data" / "Workbook" / "Workbook");
   EXPECT_EQ(Folders::temporaryCachePath(), home / ".cache" / "Workbook" / "Workbook");
   EXPECT_EQ(Folders::configPath(), home / ".config");

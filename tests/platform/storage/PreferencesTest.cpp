@@ -1,5 +1,3 @@
-#include "platform/storage/Preferences.h"
-
 #include <condition_variable>
 #include <fstream>
 
@@ -10,6 +8,7 @@
 #include "platform/storage/FilePreferencesStore.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
+#include "platform/storage/Preferences.h"
 #include "platform/testing/storage/FakePreferencesStore.h"
 #include "platform/testing/storage/StorageTest.h"
 
@@ -102,8 +101,9 @@ TEST_F(PreferencesTest, ACorruptFileIsMovedAsideReportedAndTheStoreStartsEmpty) 
 }
 
 TEST_F(PreferencesTest, ACrashAtAnyStepOfASaveLeavesTheOldOrTheNewFile) {
-  const AtomicWriteStep steps[] = {AtomicWriteStep::CREATE_TEMPORARY, AtomicWriteStep::WRITE, AtomicWriteStep::SYNC,
-                                   AtomicWriteStep::CLOSE,            AtomicWriteStep::RENAME, AtomicWriteStep::SYNC_FOLDER};
+  const AtomicWriteStep steps[] = {
+      AtomicWriteStep::CREATE_TEMPORARY, AtomicWriteStep::WRITE,      AtomicWriteStep::SYNC, AtomicWriteStep::CLOSE,
+      AtomicWriteStep::RENAME,           AtomicWriteStep::SYNC_FOLDER};
   for (auto crashAt : steps) {
     SCOPED_TRACE(atomicWriteStepName(crashAt));
     fs::remove(file());

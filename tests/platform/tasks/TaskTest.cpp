@@ -1,10 +1,9 @@
-#include "platform/tasks/Task.h"
-
 #include <future>
 #include <semaphore>
 
 #include "platform/core/MainThread.h"
 #include "platform/core/SceneObject.h"
+#include "platform/tasks/Task.h"
 #include "platform/testing/EngineTest.h"
 
 using namespace platform;

@@ -1,8 +1,7 @@
-#include "platform/text/Unicode.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/text/ParseInt.h"
+#include "platform/text/Unicode.h"
 #include "platform/text/Utf8.h"
 
 using namespace platform::text;
@@ -65,7 +64,9 @@ TEST(Unicode, TrimRemovesUnicodeWhiteSpaceAtBothEndsOnly) {
 }
 
 TEST(Unicode, MalformedBytesReadAsReplacementCharacters) {
-  EXPECT_EQ(decodeUtf8("a\xFF" "b"), std::u32string(U"a\uFFFDb"));
+  EXPECT_EQ(decodeUtf8("a\xFF"
+                       "b"),
+            std::u32string(U"a\uFFFDb"));
   EXPECT_EQ(toUpper("a\xC3"), "A\uFFFD");
   EXPECT_EQ(nfc("\xE2\x82"), "\uFFFD\uFFFD");
 }
@@ -94,8 +95,8 @@ TEST(ParseInt, AcceptsBlanksAndOneSignAndRefusesAnythingElse) {
       {"12a", std::nullopt},
       {"0x10", std::nullopt},
       {"1.0", std::nullopt},
-      {"\u0663", std::nullopt},    // ARABIC-INDIC DIGIT THREE
-      {"\u00A05", std::nullopt},   // no-break space is not a blank here
+      {"\u0663", std::nullopt},   // ARABIC-INDIC DIGIT THREE
+      {"\u00A05", std::nullopt},  // no-break space is not a blank here
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -1,20 +1,19 @@
-#include "platform/tween/Ease.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
+#include "platform/tween/Ease.h"
+
 using namespace platform;
 
 namespace {
 constexpr Ease ALL[] = {
-    Ease::LINEAR,      Ease::IN_SINE,        Ease::OUT_SINE,    Ease::IN_OUT_SINE, Ease::IN_QUAD,
-    Ease::OUT_QUAD,    Ease::IN_OUT_QUAD,    Ease::IN_CUBIC,    Ease::OUT_CUBIC,   Ease::IN_OUT_CUBIC,
-    Ease::IN_QUART,    Ease::OUT_QUART,      Ease::IN_OUT_QUART, Ease::IN_EXPO,    Ease::OUT_EXPO,
-    Ease::IN_OUT_EXPO, Ease::IN_CIRC,        Ease::OUT_CIRC,    Ease::IN_OUT_CIRC, Ease::IN_BACK,
-    Ease::OUT_BACK,    Ease::IN_OUT_BACK,    Ease::IN_ELASTIC,  Ease::OUT_ELASTIC, Ease::IN_OUT_ELASTIC,
-    Ease::IN_BOUNCE,   Ease::OUT_BOUNCE,     Ease::IN_OUT_BOUNCE,
+    Ease::LINEAR,         Ease::IN_SINE,   Ease::OUT_SINE,   Ease::IN_OUT_SINE,   Ease::IN_QUAD,    Ease::OUT_QUAD,
+    Ease::IN_OUT_QUAD,    Ease::IN_CUBIC,  Ease::OUT_CUBIC,  Ease::IN_OUT_CUBIC,  Ease::IN_QUART,   Ease::OUT_QUART,
+    Ease::IN_OUT_QUART,   Ease::IN_EXPO,   Ease::OUT_EXPO,   Ease::IN_OUT_EXPO,   Ease::IN_CIRC,    Ease::OUT_CIRC,
+    Ease::IN_OUT_CIRC,    Ease::IN_BACK,   Ease::OUT_BACK,   Ease::IN_OUT_BACK,   Ease::IN_ELASTIC, Ease::OUT_ELASTIC,
+    Ease::IN_OUT_ELASTIC, Ease::IN_BOUNCE, Ease::OUT_BOUNCE, Ease::IN_OUT_BOUNCE,
 };
 }  // namespace
 

@@ -103,9 +103,8 @@ TEST_F(TweenKill, TweenStartedByOnCompleteDuringKillSurvivesIt) {
 
 TEST_F(TweenKill, DestroyedTargetEndsTheTweenQuietly) {
   auto& o = object();
-  Tween t = moveX(o, 10, 1)
-                .onUpdate([&] { calls.push_back("update"); })
-                .onComplete([&] { calls.push_back("complete"); });
+  Tween t =
+      moveX(o, 10, 1).onUpdate([&] { calls.push_back("update"); }).onComplete([&] { calls.push_back("complete"); });
   auto& r = object("Sprite").addComponent<SpriteRenderer>();
   Tween fade = tweenAlpha(r, 0, 1).onComplete([&] { calls.push_back("fade complete"); });
   step(30);
@@ -128,9 +127,11 @@ TEST_F(TweenKill, DestroyedTargetEndsTheTweenQuietly) {
 TEST_F(TweenKill, CallbackThatDestroysTheTargetNowStopsTheTween) {
   auto& o = object();
   int updates = 0;
-  moveX(o, 10, 1).onUpdate([&] {
-    if (++updates == 3) destroyImmediate(&o);
-  }).onComplete([&] { ADD_FAILURE() << "completed after its target was destroyed"; });
+  moveX(o, 10, 1)
+      .onUpdate([&] {
+        if (++updates == 3) destroyImmediate(&o);
+      })
+      .onComplete([&] { ADD_FAILURE() << "completed after its target was destroyed"; });
   step(70);
   EXPECT_EQ(updates, 3);
 }
@@ -192,9 +193,11 @@ TEST_F(TweenKill, CallbacksMayKillTheirOwnTween) {
 
   // Killed from its last on-update, just before it would complete by itself.
   Tween last;
-  last = moveX(o, 0, 0.1).onUpdate([&] {
-    if (o.transform().position().x == 0) last.kill(true);
-  }).onComplete([&] { calls.push_back("last"); });
+  last = moveX(o, 0, 0.1)
+             .onUpdate([&] {
+               if (o.transform().position().x == 0) last.kill(true);
+             })
+             .onComplete([&] { calls.push_back("last"); });
   step(10);
   EXPECT_EQ(calls, (std::vector<std::string>{"complete", "last"}));
   EXPECT_EQ(TweenRunner::current().activeCount(), 0u);

@@ -48,8 +48,14 @@ TEST_F(TweenTargets, PositionTweensMoveWorldOrLocalWholeOrOneAxis) {
     Tween (*start)(Transform&);
     Vec3 localAtHalf;
   } cases[] = {
-      {[](Transform& t) { return tweenPosition(t, {13, 4, 5}, 1); }, {2, 3, 4}},
-      {[](Transform& t) { return tweenLocalPosition(t, {3, 4, 5}, 1); }, {2, 3, 4}},
+      {[](Transform& t) {
+         return tweenPosition(t, {13, 4, 5}, 1);
+       },
+       {2, 3, 4}},
+      {[](Transform& t) {
+         return tweenLocalPosition(t, {3, 4, 5}, 1);
+       },
+       {2, 3, 4}},
       {[](Transform& t) { return tweenPositionX(t, 15, 1); }, {3, 2, 3}},
       {[](Transform& t) { return tweenPositionY(t, 0, 1); }, {1, 1, 3}},
       {[](Transform& t) { return tweenPositionZ(t, 5, 1); }, {1, 2, 4}},
@@ -104,9 +110,9 @@ TEST_F(TweenTargets, PathSpreadsTimeByLengthFromTheCurrentPosition) {
   auto& o = object();
   o.transform().setPosition({0, 0, 0});
   std::vector<uint64_t> completed;
-  tweenPath(o.transform(), {{3, 0, 0}, {3, 4, 0}, {3, 4, 2}}, 9)
-      .setEase(Ease::LINEAR)
-      .onComplete([&] { completed.push_back(Time::frameCount()); });
+  tweenPath(o.transform(), {{3, 0, 0}, {3, 4, 0}, {3, 4, 2}}, 9).setEase(Ease::LINEAR).onComplete([&] {
+    completed.push_back(Time::frameCount());
+  });
   struct Case {
     double at;
     Vec3 expected;

@@ -16,7 +16,9 @@ class TweenTiming : public platform::testing::EngineTest {
   float x() const { return mover->transform().position().x; }
 
   // A linear tween of the mover's x from 0 to `to`.
-  Tween moveX(float to, double duration) { return tweenPositionX(mover->transform(), to, duration).setEase(Ease::LINEAR); }
+  Tween moveX(float to, double duration) {
+    return tweenPositionX(mover->transform(), to, duration).setEase(Ease::LINEAR);
+  }
 
   // The frame count at each on-complete.
   Tween& recordCompletion(Tween& t) {

@@ -77,7 +77,7 @@ TEST_F(ControlsTest, SliderRaisesOnlyRealChangesFromCode) {
   s.setValue(0.5f);
   s.setValue(0.5f);
   s.setValueWithoutNotify(0.7f);
-  s.setValue(2);  // clamped to the maximum
+  s.setValue(2);         // clamped to the maximum
   s.setMaxValue(0.25f);  // the value follows the new maximum
   s.setMaxValue(10);
   s.setWholeNumbers(true);  // rounds the value to 0
@@ -95,7 +95,7 @@ TEST_F(ControlsTest, SliderFollowsAPressAndDragAndIsSelectedInThePressFrame) {
   step();
   input->moveMouse({250, 110});
   step();
-  step();  // held still: no drag, no change
+  step();                        // held still: no drag, no change
   input->moveMouse({400, 300});  // beyond the end, off the slider
   step();
   input->releaseMouse();

@@ -1,11 +1,10 @@
-#include "platform/ui/EventSystem.h"
-
 #include <string>
 #include <vector>
 
 #include "UiTest.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Text.h"
 
@@ -121,7 +120,8 @@ TEST_F(EventSystemTest, EnterAndExitListsGetThePointerPosition) {
     for (auto type : {EventTriggerType::POINTER_ENTER, EventTriggerType::POINTER_EXIT})
       trigger.on(type).add([&events, &o, type](const PointerEventData& d) {
         events.push_back(std::string(type == EventTriggerType::POINTER_ENTER ? "enter " : "exit ") + o.name() + " " +
-                         std::to_string(static_cast<int>(d.position.x)) + "," + std::to_string(static_cast<int>(d.position.y)));
+                         std::to_string(static_cast<int>(d.position.x)) + "," +
+                         std::to_string(static_cast<int>(d.position.y)));
       });
   };
   record(outer.sceneObject());

@@ -1,7 +1,6 @@
-#include "platform/ui/RectTransform.h"
-
 #include "UiTest.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
 
 using namespace platform;
 using platform::testing::expectRect;

@@ -1,9 +1,8 @@
-#include "platform/ui/RichText.h"
-
 #include <set>
 
 #include "UiTest.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/WorldRichText.h"
 
 using namespace platform;
@@ -45,12 +44,14 @@ TEST(RichTextMarkup, SplitsStyledSpansAndKeepsUnknownTagsAsText) {
 }
 
 TEST(RichTextAlignmentNames, AllThirtySevenRoundTripAndMatchWithCase) {
-  const char* names[] = {"TopLeft", "Top", "TopRight", "TopJustified", "TopFlush", "TopGeoAligned", "Left", "Center",
-                         "Right", "Justified", "Flush", "CenterGeoAligned", "BottomLeft", "Bottom", "BottomRight",
-                         "BottomJustified", "BottomFlush", "BottomGeoAligned", "BaselineLeft", "Baseline", "BaselineRight",
-                         "BaselineJustified", "BaselineFlush", "BaselineGeoAligned", "MidlineLeft", "Midline",
-                         "MidlineRight", "MidlineJustified", "MidlineFlush", "MidlineGeoAligned", "CaplineLeft",
-                         "Capline", "CaplineRight", "CaplineJustified", "CaplineFlush", "CaplineGeoAligned", "Converted"};
+  const char* names[] = {
+      "TopLeft",      "Top",      "TopRight",      "TopJustified",      "TopFlush",      "TopGeoAligned",
+      "Left",         "Center",   "Right",         "Justified",         "Flush",         "CenterGeoAligned",
+      "BottomLeft",   "Bottom",   "BottomRight",   "BottomJustified",   "BottomFlush",   "BottomGeoAligned",
+      "BaselineLeft", "Baseline", "BaselineRight", "BaselineJustified", "BaselineFlush", "BaselineGeoAligned",
+      "MidlineLeft",  "Midline",  "MidlineRight",  "MidlineJustified",  "MidlineFlush",  "MidlineGeoAligned",
+      "CaplineLeft",  "Capline",  "CaplineRight",  "CaplineJustified",  "CaplineFlush",  "CaplineGeoAligned",
+      "Converted"};
   std::set<int> values;
   for (const char* n : names) {
     auto a = richTextAlignmentFromName(n);

@@ -1,6 +1,5 @@
-#include "platform/ui/Text.h"
-
 #include "UiTest.h"
+#include "platform/ui/Text.h"
 
 using namespace platform;
 
@@ -17,7 +16,8 @@ class TextTest : public platform::testing::UiTest {
   }
   static bool breaksAWord(const TextLayout& l, const std::string& text) {
     for (size_t i = 1; i < l.glyphs.size(); ++i)
-      if (l.glyphs[i].line != l.glyphs[i - 1].line && text[l.glyphs[i].byte] != ' ' && text[l.glyphs[i - 1].byte] != ' ')
+      if (l.glyphs[i].line != l.glyphs[i - 1].line && text[l.glyphs[i].byte] != ' ' &&
+          text[l.glyphs[i - 1].byte] != ' ')
         return true;
     return false;
   }
@@ -33,7 +33,7 @@ TEST_F(TextTest, BestFitTakesTheLargestSizeThatFits) {
     int expectExactly;  // 0: somewhere strictly between the bounds
   };
   const Case cases[] = {
-      {{400, 200}, "Ok", 40},  // fits at the maximum
+      {{400, 200}, "Ok", 40},   // fits at the maximum
       {{30, 8}, SENTENCE, 10},  // fits at no size: the minimum
       {{260, 60}, SENTENCE, 0},
       {{160, 120}, SENTENCE, 0},

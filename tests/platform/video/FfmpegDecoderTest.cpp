@@ -1,10 +1,9 @@
-#include "platform/video/FfmpegDecoder.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "platform/testing/media/TestMedia.h"
+#include "platform/video/FfmpegDecoder.h"
 
 using namespace platform;
 using platform::testing::testMedia;

@@ -1,5 +1,3 @@
-#include "platform/video/FfmpegVideoPlayback.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,6 +12,7 @@
 #include "platform/render/Texture.h"
 #include "platform/testing/EngineTest.h"
 #include "platform/testing/media/TestMedia.h"
+#include "platform/video/FfmpegVideoPlayback.h"
 #include "platform/video/VideoPlayer.h"
 #include "platform/video/VideoServer.h"
 

@@ -1,5 +1,3 @@
-#include "platform/video/VideoPlayer.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -7,6 +5,7 @@
 
 #include "platform/testing/EngineTest.h"
 #include "platform/testing/media/TestMedia.h"
+#include "platform/video/VideoPlayer.h"
 #include "platform/video/VideoServer.h"
 
 using namespace platform;

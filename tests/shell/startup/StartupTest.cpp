@@ -106,15 +106,16 @@ std::vector<bool> servicesOutcome(void (*arrange)()) {
 }
 }  // namespace
 
-TEST_F(Startup, ServicesInitReportsSuccessOnce) { EXPECT_EQ(servicesOutcome([] {}), std::vector<bool>{true}); }
+TEST_F(Startup, ServicesInitReportsSuccessOnce) {
+  EXPECT_EQ(servicesOutcome([] {}), std::vector<bool>{true});
+}
 
 TEST_F(Startup, ServicesInitReportsFailureOnce) {
   EXPECT_EQ(servicesOutcome([] { platform::testing::failServicesInit(); }), std::vector<bool>{false});
 }
 
 TEST_F(Startup, ServicesInitReportsAThrowOnceAndLogsIt) {
-  EXPECT_EQ(servicesOutcome([] { platform::testing::throwOnServicesInit("no services"); }),
-            std::vector<bool>{false});
+  EXPECT_EQ(servicesOutcome([] { platform::testing::throwOnServicesInit("no services"); }), std::vector<bool>{false});
   EXPECT_TRUE(logged(LogType::EXCEPTION, "no services"));
 }
 
@@ -133,11 +134,13 @@ TEST_F(Startup, TheVersionCaptionSitsInItsCorner) {
     platform::Vec2 corner;
     platform::RichTextAlignment text;
   };
-  for (auto c : {Case{0, {0, 1}, platform::RichTextAlignment::TOP_LEFT}, Case{1, {1, 1}, platform::RichTextAlignment::TOP_RIGHT},
-                 Case{2, {0, 0}, platform::RichTextAlignment::BOTTOM_LEFT},
-                 Case{3, {1, 0}, platform::RichTextAlignment::BOTTOM_RIGHT},
-                 Case{7, {1, 1}, platform::RichTextAlignment::TOP_RIGHT}}) {
-    auto* label = VyrUtils::Interface::UI::VersionDisplayUtility::ShowAppVersion(static_cast<VersionDisplayAlignment>(c.alignment));
+  for (auto c :
+       {Case{0, {0, 1}, platform::RichTextAlignment::TOP_LEFT}, Case{1, {1, 1}, platform::RichTextAlignment::TOP_RIGHT},
+        Case{2, {0, 0}, platform::RichTextAlignment::BOTTOM_LEFT},
+        Case{3, {1, 0}, platform::RichTextAlignment::BOTTOM_RIGHT},
+        Case{7, {1, 1}, platform::RichTextAlignment::TOP_RIGHT}}) {
+    auto* label = VyrUtils::Interface::UI::VersionDisplayUtility::ShowAppVersion(
+        static_cast<VersionDisplayAlignment>(c.alignment));
     ASSERT_NE(label, nullptr);
     auto* rect = platform::RectTransform::of(*label);
     EXPECT_EQ(rect->anchorMin(), c.corner) << c.alignment;

@@ -1,10 +1,9 @@
-#include "platform/backend/sdl/SdlBackend.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "platform/backend/sdl/Backends.h"
+#include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/Statics.h"
 #include "platform/input/InputService.h"
 #include "platform/render/Camera.h"

@@ -12,8 +12,8 @@ int main(int argc, char** argv) {
   for (int generation = 1;; ++generation) {
     store.set("counter", generation);
     for (int k = 0; k < 20; ++k)
-      store.set("key" + std::to_string(k), std::string(4000, static_cast<char>('a' + generation % 26)) +
-                                               std::to_string(generation));
+      store.set("key" + std::to_string(k),
+                std::string(4000, static_cast<char>('a' + generation % 26)) + std::to_string(generation));
     if (!store.save()) return 1;
     std::fprintf(stderr, "saved %d\n", generation);
   }
