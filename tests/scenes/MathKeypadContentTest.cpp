@@ -144,6 +144,8 @@ TEST_F(MathKeypadScene, TappedKeysTypeIntoTheTyper) {
   EXPECT_EQ(typer->Value(), 42);
   EXPECT_EQ(typer->value, 42);
   EXPECT_EQ(blinking(), "2");
+  EXPECT_EQ(typer->carretBlinkers[0]->sceneObject().getComponent<platform::SpriteRenderer>()->color().a, 0)
+      << "the carets of typed places are hidden";
   tap("Key7");
   EXPECT_EQ(shown(), "427");
   EXPECT_EQ(blinking(), "-");
