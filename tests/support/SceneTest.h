@@ -13,6 +13,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
+#include "platform/input/InputEvent.h"
 #include "platform/render/Camera.h"
 #include "platform/testing/input/ScriptedInput.h"
 #include "scenes/Scenes.h"
@@ -22,6 +23,20 @@
 #include "src/sound/SoundManager.h"
 #include "src/video/MovieConfig.h"
 #include "tests/gamekit/GameSceneTest.h"
+
+// Scripted input that also delivers events as a device's system makes them.
+class SceneInput : public platform::testing::ScriptedInput {
+ public:
+  using ScriptedInput::ScriptedInput;
+  // Delivered in the next frame, after what was scripted.
+  std::vector<platform::InputEvent> madeUp;
+
+  void drainEvents(std::vector<platform::InputEvent>& out) override {
+    ScriptedInput::drainEvents(out);
+    out.insert(out.end(), madeUp.begin(), madeUp.end());
+    madeUp.clear();
+  }
+};
 
 // A real scene of the app, opened by name and played through its main camera on the headless
 // clock (`advance(seconds)` steps it). The app's scenes and media are registered; a load the scene
@@ -33,7 +48,7 @@ class SceneTest : public GameSceneTest {
     platform::AudioClip::setResourcesPath(std::filesystem::path(WORKBOOK_ASSETS_DIR) / "Resources");
     scenes::registerAll();
     holdLoads();
-    input = std::make_unique<platform::testing::ScriptedInput>(engine());
+    input = std::make_unique<SceneInput>(engine());
   }
   void TearDown() override {
     input.reset();
@@ -81,11 +96,16 @@ class SceneTest : public GameSceneTest {
     ASSERT_TRUE(target) << objectName;
     click(*target);
   }
-  // A finger down in one frame and up in the next, at a world point or an object's position.
+  // A finger down in one frame and up in the next, at a world point or an object's position, with
+  // the mouse events a device makes up from it.
   void touchAt(platform::Vec3 world) {
-    input->fingerDown(1, onScreen(world));
+    using platform::InputEvent;
+    const platform::Vec2 at = onScreen(world);
+    input->madeUp = {InputEvent::fingerEvent(InputEvent::Type::FINGER_DOWN, 1, at),
+                     InputEvent::mouseButton(0, true, at, true)};
     step();
-    input->fingerUp(1, onScreen(world));
+    input->madeUp = {InputEvent::fingerEvent(InputEvent::Type::FINGER_UP, 1, at),
+                     InputEvent::mouseButton(0, false, at, true)};
     step();
   }
   void touch(const platform::SceneObject& target) { touchAt(target.transform().position()); }
@@ -119,6 +139,6 @@ class SceneTest : public GameSceneTest {
     return n;
   }
 
-  std::unique_ptr<platform::testing::ScriptedInput> input;
+  std::unique_ptr<SceneInput> input;
   std::vector<shell::NavigationEventParams> starts;
 };

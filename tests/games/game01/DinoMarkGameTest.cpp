@@ -140,3 +140,17 @@ TEST_F(Game1, RunningOutOfMarkPlacesEndsTheGameWonInsteadOfStuck) {
   EXPECT_FALSE(messages(LogType::WARNING).empty());
   EXPECT_EQ(filedMovie(), "c4o1g.mp4");
 }
+
+TEST_F(Game1, AFingerTapsAsTheMouseClicksAndATapBesideTheButtonsDoesNothing) {
+  DinoMarkGame& game = play();
+  clickAt({0, -2.8f, 0});
+  EXPECT_EQ(lives(), 3);
+  EXPECT_THAT(playingOn("SFX"), testing::IsEmpty());
+  const int wrong = game.MarkCount() == 1 ? 2 : 1;
+  touch(*SceneObject::find("Button" + std::to_string(wrong)));
+  EXPECT_EQ(lives(), 2);
+  EXPECT_THAT(playingOn("SFX"), testing::ElementsAre("badFX"));
+  touch(*SceneObject::find("Button" + std::to_string(game.MarkCount())));
+  EXPECT_FALSE(game.CanClick());
+  EXPECT_THAT(playingOn("SFX"), testing::Contains("goodFX"));
+}
