@@ -6,6 +6,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/PlaceholderSprites.h"
 #include "platform/render/SpriteRenderer.h"
+#include "scenes/SceneKit.h"
 #include "src/gamekit/Blinker.h"
 #include "src/visual/ObjectSequence.h"
 
@@ -27,21 +28,18 @@ const Color PLACE_COLOR{1, 1, 1, 0.85f};
 const Color DIGIT_COLOR{0.15f, 0.15f, 0.35f, 1};
 const Color CARET_COLOR{0.9f, 0.35f, 0.1f, 1};
 
-SpriteRenderer& sprite(SceneObject& o, std::shared_ptr<platform::Sprite> s, int order) {
-  auto& r = o.addComponent<SpriteRenderer>();
-  r.setSprite(std::move(s));
-  r.setSortingLayerName(MathKeypadContent::LAYER);
-  r.setSortingOrder(order);
-  return r;
+// A kit part on the keypad's layer.
+SceneObject& part(const std::string& name, SceneObject& parent, Vec3 at, std::shared_ptr<platform::Sprite> s,
+                  int order) {
+  auto& o = kit::part(name, parent, at, std::move(s), order);
+  o.getComponent<SpriteRenderer>()->setSortingLayerName(MathKeypadContent::LAYER);
+  return o;
 }
 
 SceneObject& key(SceneObject& keypad, const std::string& name, const std::string& text, Vec3 at, Color color) {
-  auto& k = SceneObject::create(name, &keypad);
-  k.transform().setLocalPosition(at);
-  sprite(k, PlaceholderSprites::roundedRectangle(110, 110, 24, color), 10);
+  auto& k = part(name, keypad, at, PlaceholderSprites::roundedRectangle(110, 110, 24, color), 10);
   k.addComponent<platform::BoxCollider2D>();
-  auto& labelObject = SceneObject::create("Label", &k);
-  sprite(labelObject, PlaceholderSprites::text(text, 64, LABEL_COLOR), 11);
+  part("Label", k, {0, 0, 0}, PlaceholderSprites::text(text, 64, LABEL_COLOR), 11);
   return k;
 }
 
@@ -131,24 +129,19 @@ MathUtil::MathNumberTyper& MathKeypadContent::buildTyper(SceneObject* parent, in
   typer.keyboard = keyboard;
   typer.useBlinkers = true;
   for (int p = 0; p < places; ++p) {
-    auto& place = SceneObject::create("Place" + std::to_string(p), &root);
-    place.transform().setLocalPosition({PLACE_PITCH * static_cast<float>(p), 0, 0});
-    sprite(place, PlaceholderSprites::roundedRectangle(96, 120, 16, PLACE_COLOR), 10);
+    auto& place = part("Place" + std::to_string(p), root, {PLACE_PITCH * static_cast<float>(p), 0, 0},
+                       PlaceholderSprites::roundedRectangle(96, 120, 16, PLACE_COLOR), 10);
 
     auto& digitObject = SceneObject::create("Digit", &place);
     auto& digit = digitObject.addComponent<VyrUtils::Visual::ObjectSequence>();
-    for (int d = 0; d <= 9; ++d) {
-      auto& shown = SceneObject::create(std::to_string(d), &digitObject);
-      sprite(shown, PlaceholderSprites::text(std::to_string(d), 90, DIGIT_COLOR), 11);
-      digit.children.push_back(&shown);
-    }
+    for (int d = 0; d <= 9; ++d)
+      digit.children.push_back(&part(std::to_string(d), digitObject, {0, 0, 0},
+                                     PlaceholderSprites::text(std::to_string(d), 90, DIGIT_COLOR), 11));
     digit.children.push_back(&SceneObject::create("Empty", &digitObject));
     digit.setCurrentChildIndex(typer.NoValueIndex);
     typer.digits.push_back(&digit);
 
-    auto& caretObject = SceneObject::create("Caret", &place);
-    caretObject.transform().setLocalPosition({0, -0.72f, 0});
-    sprite(caretObject, PlaceholderSprites::rectangle(80, 10, CARET_COLOR), 12);
+    auto& caretObject = part("Caret", place, {0, -0.72f, 0}, PlaceholderSprites::rectangle(80, 10, CARET_COLOR), 12);
     auto& caret = caretObject.addComponent<Games::Blinker>();
     // Only the caret of the place typed next shows, blinking out to nothing.
     caret.hideAfterDisplay = true;

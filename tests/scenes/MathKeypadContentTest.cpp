@@ -13,6 +13,7 @@
 #include "platform/testing/input/ScriptedInput.h"
 #include "scenes/MainRoadContent.h"
 #include "scenes/MathKeypadContent.h"
+#include "scenes/SceneKit.h"
 #include "src/gamekit/Blinker.h"
 
 using MathUtil::MathKeyboard;
@@ -46,10 +47,7 @@ class MathKeypadScene : public platform::testing::EngineTest {
   // A keypad under a camera, with a three-place typer when `places` is not 0.
   void load(const MathKeypadContent::Keypad& keypad, int places) {
     platform::SceneManager::registerScene("Keypad", [this, keypad, places] {
-      auto& camera = SceneObject::create("Main Camera");
-      camera.setTag(platform::Camera::MAIN_CAMERA_TAG);
-      camera.transform().setLocalPosition({0, 0, -10});
-      camera.addComponent<platform::Camera>().setOrthographicSize(5);
+      scenes::kit::mainCamera({0.80f, 0.92f, 0.98f, 1});
       keyboard = &MathKeypadContent::buildKeypad(nullptr, keypad);
       if (places > 0) typer = &MathKeypadContent::buildTyper(nullptr, places, {-1, 3, 0}, keyboard);
     });
