@@ -45,6 +45,11 @@ bool VideoDownloader::isPlainFileName(const std::string& name) {
   return name.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
 }
 
+IDownloadList& VideoDownloader::requireList() const {
+  if (!list) throw std::runtime_error("The video downloader has no list reader!");
+  return *list;
+}
+
 void VideoDownloader::FetchList() {
   const std::string url = downloadBase() + LIST_FILE_NAME;
   VYRLogger::Log("Fetching list from " + url);
@@ -61,7 +66,7 @@ std::string VideoDownloader::GetHtmlFromUrl(const std::string& url) {
 
 void VideoDownloader::ProcessList() {
   procesedList = true;
-  if (!list) throw std::runtime_error("The video downloader has no list reader!");
+  IDownloadList& reader = requireList();
   const fs::path saved = dataFolder() / LIST_FILE_NAME;
   if (ListText.empty()) {
     auto text = platform::storage::Files::readAllText(saved);
@@ -70,14 +75,14 @@ void VideoDownloader::ProcessList() {
       VYRLogger::Log("Could not fetch remote list and local list doesn't exist");
       return;
     }
-    list->parse(*text);
+    reader.parse(*text);
     VYRLogger::Log("Starting to verify using saved list");
   } else {
     std::string error;
     platform::storage::Files::createDirectories(dataFolder());
     if (!platform::storage::AtomicFile::write(saved, ListText, &error))
       VYRLogger::LogError("Could not save the video list: " + error);
-    list->parse(ListText);
+    reader.parse(ListText);
     VYRLogger::Log("Starting to verify using downloaded list");
   }
   Verify();
@@ -90,8 +95,8 @@ void VideoDownloader::Verify() {
   totalToDownload = 0;
   currentDownloadIndex = 0;
   lastFileTotal = 0;
-  const auto names = list->getFileNames();
-  const auto sizes = list->getFileSizez();
+  const auto names = requireList().getFileNames();
+  const auto sizes = requireList().getFileSizez();
   for (size_t i = 0; i < names.size() && i < sizes.size(); ++i) {
     if (!isPlainFileName(names[i])) {
       // The name becomes a path in the data folder: a separator or ".." would write elsewhere.

@@ -68,6 +68,7 @@ class VideoDownloader : public common::DuplicateSafeComponent<VideoDownloader> {
 
  private:
   static std::string downloadBase();
+  IDownloadList& requireList() const;
   void showStatus(const std::string& text);
   void showProgress();
 
