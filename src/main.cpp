@@ -16,6 +16,8 @@
 #include "platform/render/RenderService.h"
 #include "platform/render/Resources.h"
 #include "scenes/Scenes.h"
+#include "src/common/logging/VYRLogger.h"
+#include "src/shell/startup/GlobalInit.h"
 
 namespace {
 
@@ -107,6 +109,8 @@ int main(int argc, char** argv) {
   }
 
   platform::Console::setEchoToStderr(true);
+  // What the backends and other threads say before the log file opens reaches it once it does.
+  VyrUtils::Common::Logging::VYRLogger::HoldEarlyLines();
   std::unique_ptr<platform::Backend> backend;
   try {
     // libcurl's global set-up is not safe once other threads run, and the first request may come
@@ -134,7 +138,14 @@ int main(int argc, char** argv) {
   // Sound clips load from the same resources folder as every other asset.
   platform::AudioClip::setResourcesPath(platform::Resources::root());
   scenes::registerAll();
-  if (!engine.scenes().loadScene(options.scene)) return 2;
+  // Any scene opens on its own after the first scene's start-up, which it needs (settings,
+  // loggers, sound layers).
+  if (!platform::SceneManager::isRegistered(options.scene)) {
+    engine.scenes().loadScene(options.scene);  // says why on the console
+    return 2;
+  }
+  if (options.scene != scenes::FIRST_SCENE) shell::GlobalInit::OpenInsteadOfLogo(options.scene);
+  if (!engine.scenes().loadScene(scenes::FIRST_SCENE)) return 2;
   engine.run(options.frames);
   int status = screenshot && !screenshot->write(options.screenshot) ? 1 : 0;
   render.setDevice(nullptr);
