@@ -36,7 +36,7 @@ void printHelp() {
       "  --fullscreen       open the window over the whole screen\n"
       "  --frames N         stop after N frames\n"
       "  --screenshot FILE  write the last frame to FILE as PNG\n"
-      "  --scene NAME       open the scene NAME instead of the first one\n"
+      "  --scene NAME       start up, then open the scene NAME instead of the logo\n"
       "  --version          print the version and exit\n"
       "  --help             print this text and exit\n");
 }
