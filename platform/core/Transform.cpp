@@ -8,14 +8,17 @@
 namespace platform {
 
 Transform::~Transform() {
-  // A destroyed transform leaves a hole in the list rather than a dangling entry.
-  if (changedSlot_ >= 0) changed_[static_cast<size_t>(changedSlot_)] = nullptr;
+  // Out of the list at once, so it never dangles there nor grows it while nobody takes it.
+  if (changedSlot_ < 0) return;
+  Transform* last = changed_.back();
+  changed_[static_cast<size_t>(changedSlot_)] = last;
+  last->changedSlot_ = changedSlot_;
+  changed_.pop_back();
 }
 
 void Transform::takeChanged(std::vector<Transform*>& out) {
   out.clear();
   out.swap(changed_);
-  std::erase(out, nullptr);
   for (Transform* t : out) t->changedSlot_ = -1;
 }
 

@@ -400,7 +400,10 @@ TEST_F(Queries, AMovedColliderIsFoundAtItsNewPlaceAmongManyThatStay) {
     EXPECT_EQ(Physics2D::overlapPoint({10, 10}), still.front());
     EXPECT_EQ(Physics2D::overlapPoint({28, 28}), still.back());
 
+    // Destroyed with their moves not yet synced: the next case's queries must not see them.
+    for (auto* s : still) s->transform().setLocalPosition({-50, -50});
     for (auto* s : still) destroyImmediate(&s->sceneObject());
+    EXPECT_EQ(Physics2D::overlapPoint({-50, -50}), nullptr);
     SceneObject& root = moving.transform().root().sceneObject();
     if (&root != &grandparent) destroyImmediate(&root);
     destroyImmediate(&grandparent);
