@@ -22,6 +22,7 @@ struct Scene {
   std::unique_ptr<Engine> engine = std::make_unique<Engine>(std::make_unique<headless::HeadlessBackend>(1.0 / 60.0));
   std::vector<Vec2> probes;
   SceneObject* mover = nullptr;
+  std::vector<SceneObject*> movers;
 
   Scene() {
     // A grid of boxes and circles 0.5 wide on a 0.6 pitch, half of them turned, some overlapping.
@@ -34,6 +35,7 @@ struct Scene {
       else
         o.addComponent<CircleCollider2D>().setRadius(0.35f);
       if (i == COLLIDERS / 2) mover = &o;
+      if (i % (COLLIDERS / 10) == 7) movers.push_back(&o);
     }
     for (int i = 0; i < PROBES; ++i) probes.push_back({(i * 37 % 400) * 0.06f, (i * 53 % 250) * 0.06f});
     engine->step();
@@ -63,7 +65,7 @@ void BM_RaycastAllZeroDirection(benchmark::State& state) {
 }
 BENCHMARK(BM_RaycastAllZeroDirection);
 
-// The worst case: an object moved before every query, so each query first compares all world matrices.
+// An object moved before every query, so each query first brings that collider up to date.
 void BM_OverlapPointAfterAMove(benchmark::State& state) {
   Scene scene;
   size_t i = 0;
@@ -74,6 +76,19 @@ void BM_OverlapPointAfterAMove(benchmark::State& state) {
   perQuery(state);
 }
 BENCHMARK(BM_OverlapPointAfterAMove);
+
+// Ten objects moved before every query, as while a few things tween.
+void BM_OverlapPointAfterTenMoves(benchmark::State& state) {
+  Scene scene;
+  size_t i = 0;
+  for (auto _ : state) {
+    for (size_t m = 0; m < scene.movers.size(); ++m)
+      scene.movers[m]->transform().setPosition({static_cast<float>((i + m) % 7), static_cast<float>(m)});
+    benchmark::DoNotOptimize(Physics2D::overlapPoint(scene.probes[i++ % PROBES]));
+  }
+  perQuery(state);
+}
+BENCHMARK(BM_OverlapPointAfterTenMoves);
 
 void BM_RaycastAcrossTheGrid(benchmark::State& state) {
   Scene scene;

@@ -7,10 +7,25 @@
 
 namespace platform {
 
+Transform::~Transform() {
+  // Out of the list at once, so it never dangles there nor grows it while nobody takes it.
+  if (changedSlot_ < 0) return;
+  Transform* last = changed_.back();
+  changed_[static_cast<size_t>(changedSlot_)] = last;
+  last->changedSlot_ = changedSlot_;
+  changed_.pop_back();
+}
+
+void Transform::takeChanged(std::vector<Transform*>& out) {
+  out.clear();
+  out.swap(changed_);
+  for (Transform* t : out) t->changedSlot_ = -1;
+}
+
 void Transform::setLocalRotation(Quat q) {
   localRotation_ = q;
   eulerValid_ = false;
-  ++changes_;
+  changed();
 }
 
 Vec3 Transform::localEulerAngles() const { return eulerValid_ ? localEuler_ : localRotation_.eulerAngles(); }
@@ -20,7 +35,7 @@ void Transform::setLocalEulerAngles(Vec3 degrees) {
   // Keep what was set, so 270 reads back as 270 and not -90.
   localEuler_ = degrees;
   eulerValid_ = true;
-  ++changes_;
+  changed();
 }
 
 Mat4 Transform::localToWorldMatrix() const {
@@ -34,7 +49,7 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(Vec3 world) {
   localPosition_ = parent_ ? parent_->worldToLocalMatrix().multiplyPoint(world) : world;
-  ++changes_;
+  changed();
 }
 
 Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
@@ -57,7 +72,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
   Vec3 worldScale = lossyScale();
   detach();
   parent_ = parent;
-  ++changes_;
+  changed();
   if (parent_) parent_->children_.push_back(this);
   if (keepWorld) {
     setPosition(worldPos);
@@ -71,7 +86,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
 
 void Transform::detach() {
   if (!parent_) return;
-  ++changes_;
+  changed();
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;

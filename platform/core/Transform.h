@@ -14,6 +14,7 @@ class SceneObject;
 class Transform {
  public:
   explicit Transform(SceneObject& owner) : owner_(owner) {}
+  ~Transform();
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
@@ -22,7 +23,7 @@ class Transform {
   Vec3 localPosition() const { return localPosition_; }
   void setLocalPosition(Vec3 p) {
     localPosition_ = p;
-    ++changes_;
+    changed();
   }
   Quat localRotation() const { return localRotation_; }
   void setLocalRotation(Quat q);
@@ -31,7 +32,7 @@ class Transform {
   Vec3 localScale() const { return localScale_; }
   void setLocalScale(Vec3 s) {
     localScale_ = s;
-    ++changes_;
+    changed();
   }
 
   Vec3 position() const;
@@ -68,11 +69,21 @@ class Transform {
   // Bumped by every change of any transform's position, rotation, scale or parent, so a cache of
   // world matrices can tell in O(1) that nothing has moved since it was filled.
   static uint64_t changeCount() { return changes_; }
+  // Moves into `out` every transform changed since the last call, each once; a transform whose
+  // ancestor is listed moved too. Single consumer: the physics world.
+  static void takeChanged(std::vector<Transform*>& out);
 
  private:
   friend class SceneObject;
   friend class Engine;
   void detach();
+  void changed() {
+    ++changes_;
+    if (changedSlot_ < 0) {
+      changedSlot_ = static_cast<int>(changed_.size());
+      changed_.push_back(this);
+    }
+  }
 
   SceneObject& owner_;
   Transform* parent_ = nullptr;
@@ -82,7 +93,9 @@ class Transform {
   Vec3 localEuler_{};
   bool eulerValid_ = true;
   Vec3 localScale_{1, 1, 1};
+  int changedSlot_ = -1;
   static inline uint64_t changes_ = 0;
+  static inline std::vector<Transform*> changed_;
 };
 
 }  // namespace platform

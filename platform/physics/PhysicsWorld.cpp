@@ -29,6 +29,11 @@ b2BodyType toB2(RigidbodyType2D type) {
 
 bool sameMatrix(const Mat4& a, const Mat4& b) { return std::memcmp(a.m, b.m, sizeof a.m) == 0; }
 
+// Same rotation, scale and shear in the plane: only the translation may differ.
+bool samePlaneShape(const Mat4& a, const Mat4& b) {
+  return a.m[0] == b.m[0] && a.m[1] == b.m[1] && a.m[4] == b.m[4] && a.m[5] == b.m[5];
+}
+
 struct Pose {
   b2Vec2 position;
   float angle;
@@ -53,8 +58,9 @@ ShapeFrame frameOf(const Mat4& m, const b2Body& body) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Engine& engine)
-    : engine_(engine), world_(b2Vec2(0, GRAVITY_Y)), syncedChanges_(Transform::changeCount()) {
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), world_(b2Vec2(0, GRAVITY_Y)) {
+  // Whatever joins later is placed from its transform as it joins.
+  Transform::takeChanged(changed_);
   world_.SetContactListener(&contacts_);
   hook_ = engine_.addFrameHook(FramePhase::FIXED_STEP,
                                [this] { fixedStep(static_cast<float>(engine_.timeState().fixedDeltaTime)); });
@@ -92,14 +98,29 @@ void PhysicsWorld::removeMember(std::vector<T*>& list, T& member) {
   member.slot_ = -1;
 }
 
+template <class T>
+void PhysicsWorld::track(const Transform& t, std::vector<T*> Members::*list, T& member) {
+  (members_[&t].*list).push_back(&member);
+}
+
+template <class T>
+void PhysicsWorld::untrack(const Transform& t, std::vector<T*> Members::*list, T& member) {
+  auto it = members_.find(&t);
+  if (it == members_.end()) return;
+  std::erase(it->second.*list, &member);
+  if (it->second.empty()) members_.erase(it);
+}
+
 void PhysicsWorld::addCollider(Collider2D& c) {
   c.world_ = this;
   addMember(colliders_, c);
+  track(c.transform(), &Members::colliders, c);
   attach(c);
 }
 
 void PhysicsWorld::removeCollider(Collider2D& c) {
   detach(c);
+  untrack(c.transform(), &Members::colliders, c);
   removeMember(colliders_, c);
   c.world_ = nullptr;
 }
@@ -181,6 +202,7 @@ void PhysicsWorld::addBody(Rigidbody2D& rb) {
   rb.writtenPosition_ = fromB2(pose.position);
   rb.writtenAngle_ = pose.angle;
   addMember(bodies_, rb);
+  track(rb.transform(), &Members::bodies, rb);
   for (Collider2D* c : rb.getComponents<Collider2D>())
     if (c->world_) {
       detach(*c);
@@ -201,6 +223,7 @@ void PhysicsWorld::removeBody(Rigidbody2D& rb) {
   rb.body_ = nullptr;
   for (Collider2D* c : attached) attach(*c);
   world_.DestroyBody(body);
+  untrack(rb.transform(), &Members::bodies, rb);
   removeMember(bodies_, rb);
   rb.world_ = nullptr;
 }
@@ -242,22 +265,47 @@ void PhysicsWorld::teleport(Rigidbody2D& rb, const Mat4& m, std::optional<float>
 // ---------------------------------------------------------------- stepping
 
 void PhysicsWorld::syncTransforms() {
-  uint64_t changes = Transform::changeCount();
-  if (changes == syncedChanges_) return;
-  syncedChanges_ = changes;
-  for (Rigidbody2D* rb : bodies_) {
+  Transform::takeChanged(changed_);
+  if (changed_.empty()) return;
+  movedBodies_.clear();
+  movedColliders_.clear();
+  for (const Transform* t : changed_) collectMoved(*t);
+  // Bodies first: a body's teleport also places the colliders on it.
+  for (Rigidbody2D* rb : movedBodies_) {
+    if (!rb->body_) continue;
     Mat4 m = rb->transform().localToWorldMatrix();
     if (!sameMatrix(m, rb->syncedMatrix_)) teleport(*rb, m, std::nullopt);
   }
-  for (Collider2D* c : colliders_) {
+  for (Collider2D* c : movedColliders_) {
+    if (!c->body_) continue;
     Mat4 m = c->transform().localToWorldMatrix();
     if (sameMatrix(m, c->syncedMatrix_)) continue;
+    if (c->ownsBody_ && samePlaneShape(m, c->syncedMatrix_)) {
+      // Only carried along: the body takes the new place and keeps its angle, so the shapes in
+      // its frame stay exactly as they were.
+      c->body_->SetTransform({m.m[12], m.m[13]}, c->body_->GetAngle());
+      c->syncedMatrix_ = m;
+      continue;
+    }
     if (c->ownsBody_) {
       Pose pose = poseOf(c->transform(), m);
       c->body_->SetTransform(pose.position, pose.angle);
     }
     rebuildShapes(*c, m, false);
     c->syncedMatrix_ = m;
+  }
+}
+
+void PhysicsWorld::collectMoved(const Transform& moved) {
+  walk_.assign(1, &moved);
+  while (!walk_.empty()) {
+    const Transform* t = walk_.back();
+    walk_.pop_back();
+    if (auto it = members_.find(t); it != members_.end()) {
+      movedBodies_.insert(movedBodies_.end(), it->second.bodies.begin(), it->second.bodies.end());
+      movedColliders_.insert(movedColliders_.end(), it->second.colliders.begin(), it->second.colliders.end());
+    }
+    walk_.insert(walk_.end(), t->children().begin(), t->children().end());
   }
 }
 
@@ -297,9 +345,9 @@ void PhysicsWorld::finishMoves() {
   }
 }
 
+// The transforms written here are marked changed like any other; the next sync finds the bodies'
+// own colliders already in place and moves only what hangs below them.
 void PhysicsWorld::writeBack() {
-  bool wasSynced = syncedChanges_ == Transform::changeCount();
-  bool movedParents = false;
   for (Rigidbody2D* rb : bodies_) {
     const b2Body& body = *rb->body_;
     if (body.GetType() == b2_staticBody) continue;
@@ -315,10 +363,7 @@ void PhysicsWorld::writeBack() {
     Mat4 m = t.localToWorldMatrix();
     rb->syncedMatrix_ = m;
     for (Collider2D* c : rb->colliders_) c->syncedMatrix_ = m;
-    movedParents |= t.childCount() > 0;
   }
-  // The bodies' own colliders already match; colliders under a moved body still need a sync.
-  if (wasSynced && !movedParents) syncedChanges_ = Transform::changeCount();
 }
 
 // ---------------------------------------------------------------- queries

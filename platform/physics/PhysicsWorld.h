@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -29,8 +30,8 @@ class PhysicsWorld : public EngineService {
   explicit PhysicsWorld(Engine& engine);
   ~PhysicsWorld() override;
 
-  // Brings bodies and colliders up to date with transforms changed since the last call. Cheap
-  // when nothing moved.
+  // Brings bodies and colliders up to date with transforms changed since the last call; only
+  // those under a changed transform are looked at.
   void syncTransforms();
   void fixedStep(float dt);
 
@@ -69,6 +70,19 @@ class PhysicsWorld : public EngineService {
   void writeBack();
   void startMoves(float dt);
   void finishMoves();
+  // Bodies and colliders whose objects sit at or below `moved`, into movedBodies_ and movedColliders_.
+  void collectMoved(const Transform& moved);
+
+  // What of the world lives on one object.
+  struct Members {
+    std::vector<Collider2D*> colliders;
+    std::vector<Rigidbody2D*> bodies;
+    bool empty() const { return colliders.empty() && bodies.empty(); }
+  };
+  template <class T>
+  void track(const Transform& t, std::vector<T*> Members::*list, T& member);
+  template <class T>
+  void untrack(const Transform& t, std::vector<T*> Members::*list, T& member);
 
   Engine& engine_;
   Engine::HookId hook_ = 0;
@@ -76,7 +90,11 @@ class PhysicsWorld : public EngineService {
   ContactTracker contacts_;
   std::vector<Collider2D*> colliders_;
   std::vector<Rigidbody2D*> bodies_;
-  uint64_t syncedChanges_ = 0;
+  std::unordered_map<const Transform*, Members> members_;
+  std::vector<Transform*> changed_;
+  std::vector<const Transform*> walk_;
+  std::vector<Rigidbody2D*> movedBodies_;
+  std::vector<Collider2D*> movedColliders_;
   std::vector<ColliderShape> scratch_;
   std::vector<Collider2D*> pointHits_;
 };

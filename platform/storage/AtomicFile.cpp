@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <mutex>
 
@@ -14,8 +15,9 @@ namespace platform::storage {
 namespace {
 
 struct State {
-  // One writer at a time, so two writes of one file never share the temporary sibling.
-  std::mutex writeMutex;
+  // One writer at a time per file, so two writes of one file never share the temporary sibling,
+  // while writes of different files (most often) overlap their syncs.
+  std::array<std::mutex, 16> writeMutexes;
   std::mutex hookMutex;
   AtomicFile::CrashHook hook;
 };
@@ -127,7 +129,10 @@ std::filesystem::path AtomicFile::temporarySibling(const std::filesystem::path& 
 }
 
 bool AtomicFile::write(const std::filesystem::path& path, std::string_view contents, std::string* error) {
-  std::lock_guard lock(state().writeMutex);
+  std::error_code ec;
+  auto absolute = std::filesystem::absolute(path, ec).lexically_normal();
+  const size_t stripe = std::filesystem::hash_value(ec ? path : absolute) % state().writeMutexes.size();
+  std::lock_guard lock(state().writeMutexes[stripe]);
   return Writer(path, error).run(contents);
 }
 

@@ -3,6 +3,8 @@
 #include <exception>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "platform/core/Console.h"
 #include "platform/core/TypeName.h"
@@ -115,13 +117,23 @@ void SaveFile::Flush() {
   Log("Flushing save file " + Name_, false);
   FileWriteDone_ = false;
   const std::string text = SaveFileFormat::serialize(CurSaveFile_);
-  for (auto& layer : IOLayers_) {
+  // Each copy is replaced whole on its own, so they are written side by side: their syncs overlap
+  // and a flush costs little more than one copy. Done before returning, as one after the other was.
+  std::vector<char> failed(IOLayers_.size(), 0);
+  auto write = [&](size_t i) {
     try {
-      layer->WriteFile(Folder_, Name_, text, Encrypted_);
+      IOLayers_[i]->WriteFile(Folder_, Name_, text, Encrypted_);
     } catch (const std::exception&) {
-      Log("Failed to write SaveFile " + Name_ + " using " + platform::typeNameOf(*layer) + ".", true);
+      failed[i] = 1;
     }
-  }
+  };
+  std::vector<std::thread> others;
+  for (size_t i = 1; i < IOLayers_.size(); ++i) others.emplace_back(write, i);
+  if (!IOLayers_.empty()) write(0);
+  for (auto& t : others) t.join();
+  for (size_t i = 0; i < IOLayers_.size(); ++i)
+    if (failed[i])
+      Log("Failed to write SaveFile " + Name_ + " using " + platform::typeNameOf(*IOLayers_[i]) + ".", true);
 }
 
 JSONNode SaveFile::operator[](const std::string& aKey) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -72,7 +73,8 @@ class SaveFile {
   bool IsNewSaveFile_ = false;
   bool Encrypted_ = true;
   std::string Name_;
-  bool FileWriteDone_ = true;
+  // Set by the layers, some from the threads that write them.
+  std::atomic<bool> FileWriteDone_ = true;
 };
 
 std::ostream& operator<<(std::ostream& out, const SaveFile& file);

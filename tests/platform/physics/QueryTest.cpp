@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PolygonCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 
 using namespace platform;
 using ::testing::UnorderedElementsAre;
@@ -264,4 +265,147 @@ TEST_F(Queries, RejectInvalidArguments) {
   auto& b = box("b", {0, 0}, {1, 1});
   EXPECT_THROW(b.setSize({nan, 1}), std::invalid_argument);
   EXPECT_THROW(circle("c", {0, 0}, 1).setRadius(-1), std::invalid_argument);
+}
+
+namespace {
+struct MoveCase {
+  const char* name;
+  // Moves the collider through its object, its parent or its grandparent; returns a point only
+  // the collider now covers.
+  std::function<Vec2(SceneObject& self, SceneObject& parent, SceneObject& grandparent)> move;
+  // Whether it no longer covers where it started.
+  bool leaves;
+};
+}  // namespace
+
+// Among many colliders that stay, the one that moved is found where it now is by the very next
+// query, and no longer where it was, whatever moved it.
+TEST_F(Queries, AMovedColliderIsFoundAtItsNewPlaceAmongManyThatStay) {
+  const MoveCase cases[] = {
+      {"own move",
+       [](SceneObject& s, SceneObject&, SceneObject&) {
+         s.transform().setLocalPosition({3, 0});
+         return Vec2{24, 21};
+       },
+       true},
+      {"parent move",
+       [](SceneObject&, SceneObject& p, SceneObject&) {
+         p.transform().setLocalPosition({4, 0});
+         return Vec2{25, 21};
+       },
+       true},
+      {"grandparent move",
+       [](SceneObject&, SceneObject&, SceneObject& g) {
+         g.transform().setPosition({31, 31});
+         return Vec2{31, 31};
+       },
+       true},
+      {"own rotation",
+       [](SceneObject& s, SceneObject&, SceneObject&) {
+         s.transform().setLocalEulerAngles({0, 0, 90});
+         return Vec2{21, 22.2f};
+       },
+       false},
+      {"parent rotation",
+       [](SceneObject& s, SceneObject& p, SceneObject&) {
+         s.transform().setLocalPosition({3, 0});
+         Physics2D::overlapPoint({0, 0});
+         p.transform().setLocalEulerAngles({0, 0, 90});
+         return Vec2{21, 24};
+       },
+       true},
+      {"own scale",
+       [](SceneObject& s, SceneObject&, SceneObject&) {
+         s.transform().setLocalScale({4, 1, 1});
+         return Vec2{26.5f, 21};
+       },
+       false},
+      {"parent scale",
+       [](SceneObject&, SceneObject& p, SceneObject&) {
+         p.transform().setLocalScale({1, 5, 1});
+         return Vec2{21, 23.2f};
+       },
+       false},
+      {"reparented",
+       [](SceneObject& s, SceneObject&, SceneObject&) {
+         SceneObject& other = SceneObject::create("other");
+         other.transform().setPosition({-30, -30});
+         s.transform().setParent(&other.transform(), false);
+         return Vec2{-30, -30};
+       },
+       true},
+      {"moved while inactive, then reactivated",
+       [](SceneObject& s, SceneObject&, SceneObject&) {
+         s.setActive(false);
+         Physics2D::overlapPoint({0, 0});
+         s.transform().setLocalPosition({0, 5});
+         Physics2D::overlapPoint({0, 0});
+         s.setActive(true);
+         return Vec2{21, 26};
+       },
+       true},
+      {"parent moved while inactive, then reactivated",
+       [](SceneObject&, SceneObject& p, SceneObject&) {
+         p.setActive(false);
+         p.transform().setLocalPosition({0, -6});
+         Physics2D::overlapPoint({0, 0});
+         p.setActive(true);
+         return Vec2{21, 15};
+       },
+       true},
+      {"moved while disabled, then enabled",
+       [](SceneObject& s, SceneObject&, SceneObject&) {
+         auto* c = s.getComponent<BoxCollider2D>();
+         c->setEnabled(false);
+         Physics2D::overlapPoint({0, 0});
+         s.transform().setLocalPosition({-5, 0});
+         c->setEnabled(true);
+         return Vec2{16, 21};
+       },
+       true},
+      {"moved twice between queries",
+       [](SceneObject& s, SceneObject&, SceneObject&) {
+         s.transform().setLocalPosition({9, 9});
+         Physics2D::overlapPoint({30, 30});
+         s.transform().setLocalPosition({-9, 0});
+         return Vec2{12, 21};
+       },
+       true},
+      {"carried by a falling body",
+       [this](SceneObject&, SceneObject& p, SceneObject&) {
+         p.addComponent<Rigidbody2D>();
+         step(30);
+         return p.transform().position().xy();
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Boxes 0.8 wide on a 2 pitch; the moving one, 3 by 1, lies in a gap between their rows.
+    std::vector<BoxCollider2D*> still;
+    for (int i = 0; i < 100; ++i)
+      still.push_back(&box("still", {10.0f + (i % 10) * 2, 10.0f + (i / 10) * 2}, {0.8f, 0.8f}));
+    SceneObject& grandparent = object("grandparent");
+    grandparent.transform().setPosition({21, 21});
+    SceneObject& parent = object("parent", &grandparent);
+    auto& moving = box("moving", {0, 0}, {3, 1}, &parent);
+    ASSERT_EQ(Physics2D::overlapPoint({21, 21}), &moving);
+    ASSERT_EQ(Physics2D::overlapPoint({23, 23}), nullptr);
+
+    Vec2 now = c.move(moving.sceneObject(), parent, grandparent);
+    EXPECT_EQ(Physics2D::overlapPoint(now), &moving);
+    if (c.leaves) {
+      EXPECT_EQ(Physics2D::overlapPoint({21, 21}), nullptr) << "still found where it was";
+    }
+    EXPECT_EQ(Physics2D::overlapPoint({10, 10}), still.front());
+    EXPECT_EQ(Physics2D::overlapPoint({28, 28}), still.back());
+
+    // Destroyed with their moves not yet synced: the next case's queries must not see them.
+    for (auto* s : still) s->transform().setLocalPosition({-50, -50});
+    for (auto* s : still) destroyImmediate(&s->sceneObject());
+    EXPECT_EQ(Physics2D::overlapPoint({-50, -50}), nullptr);
+    SceneObject& root = moving.transform().root().sceneObject();
+    if (&root != &grandparent) destroyImmediate(&root);
+    destroyImmediate(&grandparent);
+  }
 }

@@ -2,7 +2,9 @@
 
 #include <fstream>
 #include <functional>
+#include <stdexcept>
 
+#include "platform/app/PlatformServices.h"
 #include "platform/app/QualitySettings.h"
 #include "platform/app/Screen.h"
 #include "platform/net/BlockingClient.h"
@@ -118,6 +120,31 @@ TEST_F(Startup, ServicesInitReportsFailureOnce) {
 TEST_F(Startup, ServicesInitReportsAThrowOnceAndLogsIt) {
   EXPECT_EQ(servicesOutcome([] { platform::testing::throwOnServicesInit("no services"); }), std::vector<bool>{false});
   EXPECT_TRUE(logged(LogType::EXCEPTION, "no services"));
+}
+
+// Someone else asks again in the frame the start threw, so the state reads "initialising" and then
+// "initialised": the start that was awaited still failed, and says so once.
+TEST_F(Startup, AThrowingServicesStartReportsFalseWhateverTheStateReadsAfterIt) {
+  auto& services = platform::app::PlatformServices::current();
+  bool threw = false, retried = false;
+  services.setInitializer([&]() -> bool {
+    threw = true;
+    throw std::runtime_error("no services");
+  });
+  auto hook = platform::Engine::current().addFrameHook(
+      platform::FramePhase::INPUT,
+      [&] {
+        if (!threw || retried) return;
+        retried = true;
+        services.setInitializer([] { return true; });
+        services.initializeAsync();
+      },
+      1);
+  EXPECT_EQ(servicesOutcome([] {}), std::vector<bool>{false});
+  EXPECT_TRUE(retried);
+  EXPECT_EQ(services.state(), platform::app::ServicesState::INITIALIZED);
+  EXPECT_TRUE(logged(LogType::EXCEPTION, "no services"));
+  platform::Engine::current().removeFrameHook(hook);
 }
 
 TEST_F(Startup, TheVersionCaptionSitsInItsCorner) {
