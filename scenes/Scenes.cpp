@@ -3,6 +3,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/render/Shader.h"
 #include "scenes/Game1Content.h"
+#include "scenes/Game2Content.h"
 #include "scenes/MainRoadContent.h"
 #include "src/visual/VYRGrayscale.h"
 
@@ -19,6 +20,11 @@ const std::vector<SceneEntry>& sceneRegistry() {
        Game1Content::registerTemplates,
        {},
        {"c4i1.mp4", "c4o1g.mp4", "c4o1b.mp4"}},
+      {Game2Content::SCENE,
+       [] { Game2Content::addGame(Game2Content::build()); },
+       Game2Content::registerTemplates,
+       {Game2Content::CLIPS[0], Game2Content::CLIPS[1], Game2Content::CLIPS[2]},
+       {"c4i2.mp4", "c4o2g.mp4", "c4o2b.mp4"}},
   };
   return registry;
 }
