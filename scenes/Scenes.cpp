@@ -1,8 +1,12 @@
 #include "scenes/Scenes.h"
 
+#include <iterator>
+
 #include "platform/core/SceneManager.h"
 #include "platform/render/Shader.h"
 #include "scenes/Game1Content.h"
+#include "scenes/Game2Content.h"
+#include "scenes/Game3Content.h"
 #include "scenes/MainRoadContent.h"
 #include "src/visual/VYRGrayscale.h"
 
@@ -19,6 +23,16 @@ const std::vector<SceneEntry>& sceneRegistry() {
        Game1Content::registerTemplates,
        {},
        {"c4i1.mp4", "c4o1g.mp4", "c4o1b.mp4"}},
+      {Game2Content::SCENE,
+       [] { Game2Content::addGame(Game2Content::build()); },
+       Game2Content::registerTemplates,
+       {Game2Content::CLIPS[0], Game2Content::CLIPS[1], Game2Content::CLIPS[2]},
+       {"c4i2.mp4", "c4o2g.mp4", "c4o2b.mp4"}},
+      {Game3Content::SCENE,
+       [] { Game3Content::addGame(Game3Content::build()); },
+       Game3Content::registerTemplates,
+       {std::begin(Game3Content::WORDS), std::end(Game3Content::WORDS)},
+       {"c4i3.mp4", "c4o3g.mp4"}},
   };
   return registry;
 }
