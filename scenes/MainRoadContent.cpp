@@ -8,7 +8,6 @@
 #include "platform/render/PlaceholderSprites.h"
 #include "platform/render/SortingLayer.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/TextMesh.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/video/VideoPlayer.h"
+#include "scenes/ChaptersContent.h"
 #include "src/common/camera/VYRCam.h"
 #include "src/events/MouseEventSystem.h"
 #include "src/shell/LoadingScreen.h"
@@ -74,16 +74,6 @@ events::MouseEventSystem& spriteButton(const char* name, platform::Vec3 at, Colo
   return o.addComponent<events::MouseEventSystem>();
 }
 
-void title(const std::string& text, platform::Vec3 at, float size) {
-  auto& o = SceneObject::create("Title");
-  o.transform().setPosition(at);
-  auto& mesh = o.addComponent<platform::TextMesh>();
-  mesh.setText(text);
-  mesh.setFontSize(static_cast<int>(size));
-  mesh.setColor({0.15f, 0.2f, 0.35f, 1});
-  mesh.setAnchor(platform::TextAnchor::MIDDLE_CENTER);
-}
-
 }  // namespace
 
 void MainRoadContent::registerSortingLayers() {
@@ -121,7 +111,8 @@ void MainRoadContent::buildStart() {
   config.VERSION_STRING = platform::app::Application::version();
   config.SAVEFILE_FOLDER_NAME = "Workbook";
   config.SETTINGS_FILE_NAME = "settings";
-  // The chapters and the streamed and downloaded movies are not part of this build yet.
+  config.chapters = ChaptersContent::chapters();
+  // The streamed and downloaded movies are not part of this build yet.
   configObject.setName("CONFIG_DEBUG");
   auto& init = SceneObject::create("GlobalInit").addComponent<shell::GlobalInit>();
   init.loadingScreenTemplate = platform::Template{LOADING_SCREEN};
@@ -165,13 +156,6 @@ void MainRoadContent::buildVideoPlayer() {
   player.skipButton = &spriteButton("Skip", {8.2f, 4.2f, 0}, {0.3f, 0.5f, 0.9f, 1});
   player.SceneInitMonitor = &monitor;
   player.navigator = &navigator;
-}
-
-void MainRoadContent::buildInterface() {
-  mainCamera({0.98f, 0.93f, 0.80f, 1});
-  title("Caiet", {0, 1, 0}, 14);
-  title("Meniul principal", {0, -1, 0}, 6);
-  SceneObject::create("SceneInit").addComponent<shell::SceneInitMonitor>().InitDone();
 }
 
 }  // namespace scenes

@@ -2,7 +2,9 @@
 
 #include "platform/core/SceneManager.h"
 #include "platform/render/Shader.h"
+#include "scenes/CapitolContent.h"
 #include "scenes/Game1Content.h"
+#include "scenes/InterfaceContent.h"
 #include "scenes/MainRoadContent.h"
 #include "src/visual/VYRGrayscale.h"
 
@@ -16,7 +18,8 @@ void registerAll() {
   MainRoadContent::registerTemplates();
   platform::SceneManager::registerScene(MainRoadContent::START, MainRoadContent::buildStart);
   platform::SceneManager::registerScene(MainRoadContent::VIDEO_PLAYER, MainRoadContent::buildVideoPlayer);
-  platform::SceneManager::registerScene(MainRoadContent::INTERFACE, MainRoadContent::buildInterface);
+  platform::SceneManager::registerScene(InterfaceContent::SCENE, InterfaceContent::build);
+  platform::SceneManager::registerScene(CapitolContent::SCENE, CapitolContent::build);
   Game1Content::registerTemplates();
   platform::SceneManager::registerScene(Game1Content::SCENE, [] { Game1Content::addGame(Game1Content::build()); });
 }
