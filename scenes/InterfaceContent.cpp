@@ -6,15 +6,13 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider2D.h"
-#include "platform/render/Camera.h"
 #include "platform/render/PlaceholderSprites.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/TextMesh.h"
+#include "scenes/SceneKit.h"
+#include "scenes/Scenes.h"
 #include "src/chapters/CapButton.h"
-#include "src/common/camera/VYRCam.h"
 #include "src/shell/SceneInitMonitor.h"
 #include "src/shell/buttons/ClickableButton.h"
 #include "src/shell/buttons/FolderButton.h"
@@ -36,56 +34,17 @@ using platform::Vec3;
 namespace {
 
 const Color CREAM{0.98f, 0.93f, 0.80f, 1};
-const Color INK{0.15f, 0.2f, 0.35f, 1};
-
-void mainCamera(Color background) {
-  auto& cameraObject = SceneObject::create("Main Camera");
-  cameraObject.setTag(platform::Camera::MAIN_CAMERA_TAG);
-  cameraObject.transform().setLocalPosition({0, 0, -10});
-  auto& camera = cameraObject.addComponent<platform::Camera>();
-  camera.setOrthographicSize(5);
-  camera.setBackgroundColor(background);
-  cameraObject.addComponent<common::VYRCam>().attachedCamera = &camera;
-}
-
-platform::TextMesh& label(SceneObject& parent, const std::string& text, int size, Color color) {
-  auto& o = SceneObject::create("Label", &parent);
-  auto& mesh = o.addComponent<platform::TextMesh>();
-  mesh.setText(text);
-  mesh.setFontSize(size);
-  mesh.setColor(color);
-  mesh.setAnchor(platform::TextAnchor::MIDDLE_CENTER);
-  mesh.setSortingLayerName("foreground1");
-  return mesh;
-}
-
-// A button drawn as `sprite` at `at` with a collider of the sprite's size and a centred label.
-SceneObject& spriteButton(const std::string& name, Vec3 at, std::shared_ptr<platform::Sprite> sprite,
-                          const std::string& text, int textSize = 5, SceneObject* parent = nullptr) {
-  auto& o = SceneObject::create(name, parent);
-  o.transform().setPosition(at);
-  auto& renderer = o.addComponent<platform::SpriteRenderer>();
-  renderer.setSprite(std::move(sprite));
-  renderer.setSortingLayerName("foreground");
-  o.addComponent<platform::BoxCollider2D>();
-  if (!text.empty()) label(o, text, textSize, Color::white());
-  return o;
-}
 
 // The hover highlight comes first among the children, as the game buttons expect.
 SceneObject& gameButton(const std::string& name, Vec3 at, const std::string& text) {
   auto& o = SceneObject::create(name);
   o.transform().setPosition(at);
-  auto& highlight = SceneObject::create("Highlight", &o);
-  auto& glow = highlight.addComponent<platform::SpriteRenderer>();
-  glow.setSprite(PlaceholderSprites::circle(170, {1, 0.85f, 0.3f, 1}));
-  glow.setSortingLayerName("background1");
+  auto& highlight = kit::part("Highlight", o, {0, 0, 0}, PlaceholderSprites::circle(170, {1, 0.85f, 0.3f, 1}));
+  highlight.getComponent<platform::SpriteRenderer>()->setSortingLayerName("background1");
   highlight.setActive(false);
-  auto& renderer = o.addComponent<platform::SpriteRenderer>();
-  renderer.setSprite(PlaceholderSprites::circle(140, {0.35f, 0.6f, 0.35f, 1}));
-  renderer.setSortingLayerName("foreground");
+  kit::sprite(o, PlaceholderSprites::circle(140, {0.35f, 0.6f, 0.35f, 1})).setSortingLayerName("foreground");
   o.addComponent<platform::BoxCollider2D>();
-  label(o, text, 3, Color::white());
+  kit::label(o, text, 3);
   o.addComponent<shell::GameButton>();
   o.addComponent<shell::InterfaceClickableButton>();
   return o;
@@ -94,11 +53,9 @@ SceneObject& gameButton(const std::string& name, Vec3 at, const std::string& tex
 }  // namespace
 
 void InterfaceContent::build() {
-  mainCamera(CREAM);
+  kit::mainCamera(CREAM);
 
-  auto& title = SceneObject::create("Title");
-  title.transform().setPosition({0, 3.6f, 0});
-  label(title, "Caiet", 14, INK);
+  auto& title = kit::title("Caiet", {0, 3.6f, 0}, 14);
   title.addComponent<platform::BoxCollider2D>().setSize({4, 1.4f});
   title.addComponent<shell::ClickableButton>();
 
@@ -109,19 +66,17 @@ void InterfaceContent::build() {
     float x;
   } chapterButtons[] = {{"intro", "Introducere", -4.5f}, {"cap1", "Capitolul 1", 0}, {"cap2", "Capitolul 2", 4.5f}};
   for (const auto& b : chapterButtons) {
-    auto& o =
-        spriteButton(b.name, {b.x, 1.2f, 0}, PlaceholderSprites::roundedRectangle(360, 140, 30, chapterBlue), b.text);
+    auto& o = kit::plateButton(b.name, {b.x, 1.2f, 0}, PlaceholderSprites::roundedRectangle(360, 140, 30, chapterBlue),
+                               b.text);
     o.addComponent<chapters::CapButton>();
     o.addComponent<shell::InterfaceClickableButton>();
   }
 
   // The games row: the intro, then each game whose scene the app has, nine to a row.
-  auto& gamesTitle = SceneObject::create("GamesTitle");
-  gamesTitle.transform().setPosition({0, -0.4f, 0});
-  label(gamesTitle, "Jocuri", 6, INK);
+  kit::title("Jocuri", {0, -0.4f, 0}, 6).setName("GamesTitle");
   std::vector<std::pair<std::string, std::string>> games{{shell::GameButton::INTRO, "Intro"}};
   for (int n = 1; n <= LAST_GAME; ++n)
-    if (platform::SceneManager::isRegistered(shell::GameButton::GAME_SCENE_PREFIX + std::to_string(n)))
+    if (findScene(shell::GameButton::GAME_SCENE_PREFIX + std::to_string(n)))
       games.emplace_back(shell::GameButton::GAME_PREFIX + std::to_string(n), "Jocul " + std::to_string(n));
   constexpr int PER_ROW = 9;
   constexpr float SPACING = 1.8f;
@@ -133,17 +88,19 @@ void InterfaceContent::build() {
   }
 
   const Color linkGray{0.45f, 0.45f, 0.5f, 1};
-  spriteButton("Site", {-6.5f, -4.2f, 0}, PlaceholderSprites::roundedRectangle(220, 90, 20, linkGray), "Site", 4)
+  kit::plateButton("Site", {-6.5f, -4.2f, 0}, PlaceholderSprites::roundedRectangle(220, 90, 20, linkGray), "Site", 4)
       .addComponent<shell::SiteButton>();
-  spriteButton("PlayStore", {-4, -4.2f, 0}, PlaceholderSprites::roundedRectangle(220, 90, 20, linkGray), "Magazin", 4)
+  kit::plateButton("PlayStore", {-4, -4.2f, 0}, PlaceholderSprites::roundedRectangle(220, 90, 20, linkGray), "Magazin",
+                   4)
       .addComponent<shell::PlayStoreButton>();
-  spriteButton("Folder", {-1.5f, -4.2f, 0}, PlaceholderSprites::roundedRectangle(220, 90, 20, linkGray), "Resurse", 4)
+  kit::plateButton("Folder", {-1.5f, -4.2f, 0}, PlaceholderSprites::roundedRectangle(220, 90, 20, linkGray), "Resurse",
+                   4)
       .addComponent<shell::FolderButton>();
-  if (platform::SceneManager::isRegistered(NOTEBOOK_SCENE))
-    spriteButton(NOTEBOOK_SCENE, {6, -4.2f, 0}, PlaceholderSprites::roundedRectangle(260, 100, 20, chapterBlue),
-                 "Revista")
+  if (findScene(NOTEBOOK_SCENE))
+    kit::plateButton(NOTEBOOK_SCENE, {6, -4.2f, 0}, PlaceholderSprites::roundedRectangle(260, 100, 20, chapterBlue),
+                     "Revista")
         .addComponent<shell::SceneLoaderButton>();
-  spriteButton("Close", {8.1f, 4.3f, 0}, PlaceholderSprites::circle(90, {0.85f, 0.25f, 0.25f, 1}), "X")
+  kit::plateButton("Close", {8.1f, 4.3f, 0}, PlaceholderSprites::circle(90, {0.85f, 0.25f, 0.25f, 1}), "X")
       .addComponent<shell::InterfaceCloseButton>();
 
   auto& kit =

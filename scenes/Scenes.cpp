@@ -10,18 +10,49 @@
 
 namespace scenes {
 
+const std::vector<SceneEntry>& sceneRegistry() {
+  // A new scene is one line here.
+  static const std::vector<SceneEntry> registry{
+      {MainRoadContent::START, MainRoadContent::buildStart, MainRoadContent::registerTemplates, {}, {"logo.mp4"}},
+      // The player's own movie when the scene is opened on its own.
+      {MainRoadContent::VIDEO_PLAYER, MainRoadContent::buildVideoPlayer, {}, {}, {"cap1part2.mp4"}},
+      {InterfaceContent::SCENE, InterfaceContent::build, {}, {}, {"intro.mp4"}},
+      // The movies of the chapters' play lists, which this screen starts.
+      {CapitolContent::SCENE,
+       CapitolContent::build,
+       {},
+       {},
+       {"cap1part1.mp4", "c4i1.mp4", "cap1part2.mp4", "cap2part1.mp4", "cap2cantec.mp4"}},
+      {Game1Content::SCENE,
+       [] { Game1Content::addGame(Game1Content::build()); },
+       Game1Content::registerTemplates,
+       {},
+       {"c4i1.mp4", "c4o1g.mp4", "c4o1b.mp4"}},
+  };
+  return registry;
+}
+
+std::vector<std::string> sceneNames() {
+  std::vector<std::string> names;
+  for (const SceneEntry& entry : sceneRegistry()) names.push_back(entry.name);
+  return names;
+}
+
+const SceneEntry* findScene(std::string_view name) {
+  for (const SceneEntry& entry : sceneRegistry())
+    if (entry.name == name) return &entry;
+  return nullptr;
+}
+
 void registerAll() {
   // The project's shaders by the names its components ask for.
   platform::Shader::add(VyrUtils::Visual::VYRGrayscale::SHADER_NAME, platform::ShaderEffect::GRAYSCALE,
                         platform::Shader::EFFECT_AMOUNT);
   MainRoadContent::registerSortingLayers();
-  MainRoadContent::registerTemplates();
-  platform::SceneManager::registerScene(MainRoadContent::START, MainRoadContent::buildStart);
-  platform::SceneManager::registerScene(MainRoadContent::VIDEO_PLAYER, MainRoadContent::buildVideoPlayer);
-  platform::SceneManager::registerScene(InterfaceContent::SCENE, InterfaceContent::build);
-  platform::SceneManager::registerScene(CapitolContent::SCENE, CapitolContent::build);
-  Game1Content::registerTemplates();
-  platform::SceneManager::registerScene(Game1Content::SCENE, [] { Game1Content::addGame(Game1Content::build()); });
+  for (const SceneEntry& entry : sceneRegistry()) {
+    if (entry.registerTemplates) entry.registerTemplates();
+    platform::SceneManager::registerScene(entry.name, entry.build);
+  }
 }
 
 }  // namespace scenes
