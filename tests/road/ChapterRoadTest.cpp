@@ -114,10 +114,14 @@ class ChapterRoad : public platform::testing::StorageTest {
   }
   static Games::Game1::DinoMarkGame* game() { return platform::findObjectOfType<Games::Game1::DinoMarkGame>(); }
 
+  // Clicks open before the first question is laid out.
+  bool asking() {
+    return until([] { return game() && game()->CanClick() && game()->MarkCount() > 0; });
+  }
   void winTheGame() {
     ASSERT_TRUE(arriveIn("zavad4game1"));
     for (int question = 0; question < 3; ++question) {
-      ASSERT_TRUE(until([] { return game() && game()->CanClick(); }));
+      ASSERT_TRUE(asking());
       click("Button" + std::to_string(game()->MarkCount()));
     }
   }
@@ -125,7 +129,7 @@ class ChapterRoad : public platform::testing::StorageTest {
     ASSERT_TRUE(arriveIn("zavad4game1"));
     // The counts asked are 8 to 10, so these are wrong every time.
     for (int wrong = 1; wrong <= 3; ++wrong) {
-      ASSERT_TRUE(until([] { return game() && game()->CanClick(); }));
+      ASSERT_TRUE(asking());
       click("Button" + std::to_string(wrong));
       advance(0.5);
     }
