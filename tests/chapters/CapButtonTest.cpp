@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "src/chapters/ActionList.h"
 #include "src/chapters/CapButton.h"
 #include "src/video/MovieConfig.h"
@@ -77,4 +79,16 @@ TEST_F(CapButtonTest, TheIntroButtonFilesTheIntroStoredWithTheAppOrNot) {
     EXPECT_EQ(starts, (std::vector<Start>{{TargetType::MOVIE, ""}}));
     EXPECT_EQ(ActionList::currentChapterIndex, -1);
   }
+}
+
+TEST_F(CapButtonTest, AnInterfaceButtonOpensItsChapterThroughTheToolkitsClick) {
+  auto& o = object("cap2");
+  o.addComponent<platform::Image>();
+  auto& button = o.addComponent<platform::Button>();
+  o.addComponent<CapButton>();
+  step();
+  EXPECT_TRUE(o.getComponents<events::MouseEventSystem>().empty());
+  button.onClick.invoke();
+  EXPECT_EQ(ActionList::currentChapterIndex, 1);
+  EXPECT_EQ(starts, (std::vector<Start>{{TargetType::CAPITOL, ""}}));
 }

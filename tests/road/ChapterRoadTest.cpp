@@ -28,21 +28,13 @@
 #include "src/games/game01/DinoMarkGame.h"
 #include "src/shell/Navigator.h"
 #include "src/video/FullscreenPlayer.h"
+#include "tests/support/SilentProbes.h"
 
 using chapters::ActionList;
 
 namespace {
 
 const std::filesystem::path ASSETS{WORKBOOK_ASSETS_DIR};
-
-struct SilentProbes : platform::net::BlockingTransport {
-  platform::net::HttpResponse get(const std::string&, std::chrono::milliseconds, const std::string&) override {
-    platform::net::HttpResponse r;
-    r.result = platform::net::WebRequestResult::CONNECTION_ERROR;
-    r.error = "no network in tests";
-    return r;
-  }
-};
 
 class ChapterRoad : public platform::testing::StorageTest {
  protected:
@@ -75,7 +67,9 @@ class ChapterRoad : public platform::testing::StorageTest {
     }
     return true;
   }
-  bool arriveIn(const std::string& name) { return until([&] { return idleIn(name); }); }
+  bool arriveIn(const std::string& name) {
+    return until([&] { return idleIn(name); });
+  }
 
   static video::FullscreenPlayer* player() { return platform::findObjectOfType<video::FullscreenPlayer>(); }
   // The movie the player plays now; "" outside the movie scene.
@@ -163,8 +157,7 @@ TEST_F(ChapterRoad, ChapterOnePlaysItsLessonsAndItsGameInOrderAndReturnsToTheMen
   ASSERT_TRUE(watch("cap1part2.mp4"));
   ASSERT_TRUE(arriveIn("Interface"));
   EXPECT_EQ(ActionList::chapters[0].currentIndex, 3);
-  EXPECT_EQ(opened(afterLogo),
-            (std::vector<std::string>{"cap1part1.mp4", "c4i1.mp4", "c4o1g.mp4", "cap1part2.mp4"}));
+  EXPECT_EQ(opened(afterLogo), (std::vector<std::string>{"cap1part1.mp4", "c4i1.mp4", "c4o1g.mp4", "cap1part2.mp4"}));
 }
 
 TEST_F(ChapterRoad, BackFromChapterTwosSongMarksItsGameAndALostGameWaitsForContinue) {

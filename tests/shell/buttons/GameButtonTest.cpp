@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "src/shell/Navigator.h"
 #include "src/shell/buttons/GameButton.h"
 #include "src/video/MovieConfig.h"
@@ -104,4 +106,16 @@ TEST_F(GameButtonTest, ASpriteButtonWithoutChildrenSaysSo) {
   spriteObject("game2").addComponent<shell::GameButton>();
   step();
   EXPECT_TRUE(logged(platform::LogType::ERROR, "game2 has no children."));
+}
+
+TEST_F(GameButtonTest, AnInterfaceButtonOpensItsGameThroughTheToolkitsClick) {
+  auto& o = object("game3");
+  o.addComponent<platform::Image>();
+  auto& ui = o.addComponent<platform::Button>();
+  o.addComponent<shell::GameButton>();
+  step();
+  EXPECT_TRUE(o.getComponents<events::MouseEventSystem>().empty());
+  ui.onClick.invoke();
+  EXPECT_EQ(MovieConfig::Consume()->targetScene, "zavad4game3");
+  EXPECT_EQ(starts, (std::vector<Start>{{TargetType::MOVIE, ""}}));
 }
