@@ -4,7 +4,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
+#include "platform/core/Console.h"
+#include "platform/core/SceneObject.h"
+#include "platform/testing/EngineTest.h"
 #include "src/gamekit/SemiRandom.h"
+#include "src/gamekit/SimpleCalcGenerator.h"
 
 namespace {
 
@@ -25,6 +31,36 @@ void semiRandomDraw(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(r.getRandom(false));
 }
 BENCHMARK(semiRandomDraw);
+
+// A game asks for a calculation between two frames; one that cannot be found costs every attempt.
+struct Generator {
+  std::unique_ptr<platform::Engine> engine = platform::testing::makeHeadlessEngine();
+  MathUtil::SimpleCalcGenerator* generator = nullptr;
+
+  explicit Generator(int lowestTerm) {
+    platform::Console::setEchoToStderr(false);
+    generator = &platform::SceneObject::create("Generator").addComponent<MathUtil::SimpleCalcGenerator>();
+    generator->firstTermRange = VyrUtils::GameUtil::NumberRange(lowestTerm, 9);
+    generator->secondTermRange = VyrUtils::GameUtil::NumberRange(lowestTerm, 9);
+    generator->resultRange = VyrUtils::GameUtil::NumberRange(0, 18);
+    generator->canHaveTrecere = false;
+    generator->Configure();
+  }
+};
+
+void generateCalcFailing(benchmark::State& state) {
+  // Two terms of 5..9 always carry, and carrying is not allowed: every attempt is analysed and
+  // refused.
+  Generator g(5);
+  for (auto _ : state) benchmark::DoNotOptimize(g.generator->GenerateCalc(true));
+}
+BENCHMARK(generateCalcFailing)->Unit(benchmark::kMillisecond);
+
+void generateCalcSucceeding(benchmark::State& state) {
+  Generator g(0);
+  for (auto _ : state) benchmark::DoNotOptimize(g.generator->GenerateCalc(false));
+}
+BENCHMARK(generateCalcSucceeding)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

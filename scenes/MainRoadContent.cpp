@@ -21,6 +21,8 @@
 #include "src/shell/startup/GlobalInit.h"
 #include "src/video/DazezeVideoPlayerNavigator.h"
 #include "src/video/FullscreenPlayer.h"
+#include "src/video/VideoControlElement.h"
+#include "src/video/VideoControlsManager.h"
 
 namespace scenes {
 
@@ -69,8 +71,11 @@ void MainRoadContent::buildStart() {
   config.SAVEFILE_FOLDER_NAME = "Workbook";
   config.SETTINGS_FILE_NAME = "settings";
   config.chapters = ChaptersContent::chapters();
-  // The streamed and downloaded movies are not part of this build yet.
-  configObject.setName("CONFIG_DEBUG");
+  // Nothing in the app streams or downloads movies; the addresses stay on the maker's example host.
+  config.STREAMING_URL_BASE = "https://videos.vyr.example/stream/";
+  config.DOWNLOAD_URL_BASE = "https://videos.vyr.example/download/";
+  config.CRASH_REPORTING_UUID = "3f6c2a9e-8d41-4b7a-9c15-2e0d7b5a1f84";
+  config.UPDATER_PACKAGE_SUFFIX = "linux-x86_64";
   auto& init = SceneObject::create("GlobalInit").addComponent<shell::GlobalInit>();
   init.loadingScreenTemplate = platform::Template{LOADING_SCREEN};
 }
@@ -88,6 +93,11 @@ void MainRoadContent::buildVideoPlayer() {
   auto& frameImage = frame.addComponent<platform::Image>();
   frameImage.setColor({0, 0, 0, 0.5f});
   frameImage.setRaycastTarget(false);
+  // The controls slide just below the bottom edge while the pointer rests.
+  auto& slide = frame.addComponent<video::VideoControlElement>();
+  slide.visiblePosition = {0, 0, 0};
+  slide.hiddenPosition = {0, -90, 0};
+  SceneObject::create("VideoControls").addComponent<video::VideoControlsManager>().elements = {&slide};
 
   auto& playerObject = SceneObject::create("Player");
   playerObject.addComponent<platform::VideoPlayer>();

@@ -16,6 +16,8 @@
 #include "platform/render/RenderService.h"
 #include "platform/render/Resources.h"
 #include "scenes/Scenes.h"
+#include "src/common/logging/VYRLogger.h"
+#include "src/shell/startup/GlobalInit.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ void printHelp() {
       "  --fullscreen       open the window over the whole screen\n"
       "  --frames N         stop after N frames\n"
       "  --screenshot FILE  write the last frame to FILE as PNG\n"
-      "  --scene NAME       open the scene NAME instead of the first one\n"
+      "  --scene NAME       start up, then open the scene NAME instead of the logo\n"
       "  --version          print the version and exit\n"
       "  --help             print this text and exit\n");
 }
@@ -107,6 +109,8 @@ int main(int argc, char** argv) {
   }
 
   platform::Console::setEchoToStderr(true);
+  // What the backends and other threads say before the log file opens reaches it once it does.
+  VyrUtils::Common::Logging::VYRLogger::HoldEarlyLines();
   std::unique_ptr<platform::Backend> backend;
   try {
     // libcurl's global set-up is not safe once other threads run, and the first request may come
@@ -140,7 +144,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "workbook: no scene named '%s'; the scenes are:%s\n", options.scene.c_str(), known.c_str());
     return 2;
   }
-  if (!engine.scenes().loadScene(options.scene)) return 2;
+  // Any scene opens on its own after the first scene's start-up, which it needs (settings,
+  // loggers, sound layers).
+  if (options.scene != scenes::FIRST_SCENE) shell::GlobalInit::OpenInsteadOfLogo(options.scene);
+  if (!engine.scenes().loadScene(scenes::FIRST_SCENE)) return 2;
   engine.run(options.frames);
   int status = screenshot && !screenshot->write(options.screenshot) ? 1 : 0;
   render.setDevice(nullptr);

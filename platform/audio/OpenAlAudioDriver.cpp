@@ -2,7 +2,10 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <dlfcn.h>
 
+#include <cstdlib>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -12,7 +15,31 @@
 
 namespace platform {
 
+namespace {
+
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err, const char* fmt, ...);
+
+void dropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card OpenAL Soft and the ALSA library it loads each print their own lines to
+// standard error; the app says it once, in its own words. A user who wants OpenAL's lines back
+// sets ALSOFT_LOGLEVEL. ALSA is reached by name, since OpenAL loads it the same way and may use
+// another sound system altogether; the handle is kept so that OpenAL gets this same instance.
+void quietSoundLibraries() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    ::setenv("ALSOFT_LOGLEVEL", "0", 0);
+    if (void* alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL)) {
+      using SetHandler = int (*)(AlsaErrorHandler);
+      if (auto set = reinterpret_cast<SetHandler>(::dlsym(alsa, "snd_lib_error_set_handler"))) set(&dropAlsaMessage);
+    }
+  });
+}
+
+}  // namespace
+
 std::unique_ptr<OpenAlAudioDriver> OpenAlAudioDriver::openDevice() {
+  quietSoundLibraries();
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) return nullptr;
   ALCcontext* context = alcCreateContext(device, nullptr);

@@ -16,6 +16,12 @@ void SceneManager::registerScene(const std::string& name, Builder builder) { reg
 
 bool SceneManager::isRegistered(const std::string& name) { return registry().count(name) > 0; }
 
+std::vector<std::string> SceneManager::registeredNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : registry()) names.push_back(name);
+  return names;
+}
+
 void SceneManager::clearRegistry() { registry().clear(); }
 
 static std::string notRegistered(const std::string& name) {

@@ -51,6 +51,8 @@ class SceneManager {
   // Builders are shared by every engine of the process; content registers them once.
   static void registerScene(const std::string& name, Builder builder);
   static bool isRegistered(const std::string& name);
+  // Every registered name, in name order.
+  static std::vector<std::string> registeredNames();
   static void clearRegistry();
 
   // Destroys the current scene's objects (those not kept), builds the new scene, wakes it, then

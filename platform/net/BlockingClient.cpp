@@ -1,5 +1,6 @@
 #include "platform/net/BlockingClient.h"
 
+#include <atomic>
 #include <mutex>
 
 #include "platform/core/Statics.h"
@@ -12,6 +13,7 @@ namespace {
 struct State {
   std::mutex mutex;
   std::shared_ptr<BlockingTransport> transport;
+  std::atomic<bool> shutDown{false};
 };
 
 State& state() {
@@ -19,7 +21,17 @@ State& state() {
   return s;
 }
 
-StaticReset resetTransport{[] { BlockingClient::setTransport(nullptr); }};
+StaticReset resetTransport{[] {
+  BlockingClient::setTransport(nullptr);
+  state().shutDown = false;
+}};
+
+HttpResponse aborted() {
+  HttpResponse response;
+  response.result = WebRequestResult::CONNECTION_ERROR;
+  response.error = BlockingClient::ABORTED_TEXT;
+  return response;
+}
 
 std::shared_ptr<BlockingTransport> transport() {
   std::lock_guard lock(state().mutex);
@@ -39,12 +51,23 @@ HttpResponse BlockingClient::get(const std::string& url, std::chrono::millisecon
     refused.error = protocolRefusedText(scheme);
     return refused;
   }
-  return transport()->get(url, timeout, allowed);
+  if (state().shutDown) return aborted();
+  auto carrier = transport();
+  // A shut-down between the check and the transfer is the transport's to catch.
+  return carrier->get(url, timeout, allowed);
 }
+
+void BlockingClient::shutDown() {
+  state().shutDown = true;
+  transport()->abortAll();
+}
+
+bool BlockingClient::isShutDown() { return state().shutDown; }
 
 void BlockingClient::setTransport(std::shared_ptr<BlockingTransport> transport) {
   std::lock_guard lock(state().mutex);
   state().transport = std::move(transport);
+  if (state().shutDown && state().transport) state().transport->abortAll();
 }
 
 }  // namespace platform::net

@@ -23,6 +23,9 @@ class BlockingTransport {
  public:
   virtual ~BlockingTransport() = default;
   virtual HttpResponse get(const std::string& url, std::chrono::milliseconds timeout, const std::string& protocols) = 0;
+  // Ends every get in flight at once and fails the later ones; a transport that cannot be
+  // interrupted leaves this empty.
+  virtual void abortAll() {}
 };
 
 // A GET for worker threads: one total time-out that covers name lookup, redirects followed, a new
@@ -33,6 +36,11 @@ class BlockingClient {
                           std::string_view protocols = DEFAULT_BLOCKING_PROTOCOLS);
   // None puts libcurl back. Reset by Statics.
   static void setTransport(std::shared_ptr<BlockingTransport> transport);
+  // For quitting: every get in flight ends at once and every later one fails, with
+  // CONNECTION_ERROR "Request aborted", so no worker holds the app's exit. Reset by Statics.
+  static void shutDown();
+  static bool isShutDown();
+  static constexpr const char* ABORTED_TEXT = "Request aborted";
 };
 
 }  // namespace platform::net

@@ -43,7 +43,45 @@ HttpResponse CurlBlockingTransport::get(const std::string& url, std::chrono::mil
   curl_easy_setopt(easy.get(), CURLOPT_CONNECTTIMEOUT_MS, config.timeoutMs);
   curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, &appendBody);
   curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &response.body);
-  CURLcode code = curl_easy_perform(easy.get());
+
+  std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), &curl_multi_cleanup);
+  if (!multi || curl_multi_add_handle(multi.get(), easy.get()) != CURLM_OK) {
+    response.result = WebRequestResult::CONNECTION_ERROR;
+    response.error = "libcurl could not start the transfer";
+    return response;
+  }
+  {
+    std::lock_guard lock(mutex_);
+    if (!aborted_) waiting_.push_back(multi.get());
+  }
+  CURLcode code = CURLE_OK;
+  bool stopped = false;
+  for (;;) {
+    int running = 0;
+    curl_multi_perform(multi.get(), &running);
+    int left = 0;
+    if (CURLMsg* message = curl_multi_info_read(multi.get(), &left); message && message->msg == CURLMSG_DONE) {
+      code = message->data.result;
+      break;
+    }
+    {
+      std::lock_guard lock(mutex_);
+      stopped = aborted_;
+    }
+    if (stopped) break;
+    // libcurl's own time-out ends the transfer; the wait only bounds one look at the sockets.
+    curl_multi_poll(multi.get(), nullptr, 0, 1000, nullptr);
+  }
+  {
+    std::lock_guard lock(mutex_);
+    std::erase(waiting_, multi.get());
+  }
+  curl_multi_remove_handle(multi.get(), easy.get());
+  if (stopped) {
+    response.result = WebRequestResult::CONNECTION_ERROR;
+    response.error = BlockingClient::ABORTED_TEXT;
+    return response;
+  }
   if (code != CURLE_OK) {
     response.result = resultForCurlCode(code);
     response.error = curlErrorText(code, errorBuffer);
@@ -53,6 +91,13 @@ HttpResponse CurlBlockingTransport::get(const std::string& url, std::chrono::mil
   response.result = resultForStatus(response.status);
   if (!response.succeeded()) response.error = httpStatusLine(response.status);
   return response;
+}
+
+void CurlBlockingTransport::abortAll() {
+  std::lock_guard lock(mutex_);
+  aborted_ = true;
+  // Under the lock, so no call can clean its handle up while it is woken.
+  for (CURLM* multi : waiting_) curl_multi_wakeup(multi);
 }
 
 }  // namespace platform::net

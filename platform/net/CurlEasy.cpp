@@ -80,6 +80,11 @@ curl_slist* configureEasy(CURL* easy, const EasyConfig& config, const CurlSettin
   // Worker threads must never get SIGALRM or SIGPIPE; the threaded resolver keeps name lookup
   // inside the time-out without signals.
   check(curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L), "signals");
+#if LIBCURL_VERSION_NUM >= 0x075700
+  // A transfer dropped during its name lookup leaves the lookup thread behind instead of waiting
+  // for it, so an abort never blocks.
+  check(curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L), "quick exit");
+#endif
   check(curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, config.timeoutMs), "the time-out");
   if (config.connectTimeoutMs > 0)
     check(curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, config.connectTimeoutMs), "the connect time-out");

@@ -30,13 +30,17 @@ CurlWebTransport::CurlWebTransport(CurlSettings settings) : settings_(std::move(
 }
 
 CurlWebTransport::~CurlWebTransport() {
+  abortAll();
+  curl_multi_cleanup(multi_);
+}
+
+void CurlWebTransport::abortAll() {
   auto transfers = std::move(transfers_);
+  transfers_.clear();
   for (auto& t : transfers) {
     curl_multi_remove_handle(multi_, t->easy);
     fail(*t->request, WebRequestResult::CONNECTION_ERROR, "Request aborted");
   }
-  transfers.clear();
-  curl_multi_cleanup(multi_);
 }
 
 void CurlWebTransport::start(const std::shared_ptr<WebRequest>& request) {

@@ -23,6 +23,7 @@ class CurlWebTransport : public WebTransport {
   void start(const std::shared_ptr<WebRequest>& request) override;
   void poll() override;
   void abort(WebRequest& request) override;
+  void abortAll() override;
 
   // Blocks until a transfer's socket is ready or `timeout` has passed; lets a test step frames
   // without spinning.

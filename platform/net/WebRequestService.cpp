@@ -11,9 +11,16 @@ WebRequestService::WebRequestService(Engine& engine) : engine_(engine) {
         if (transport_) transport_->poll();
       },
       POLL_ORDER);
+  // Nothing polls after the quit notice, so a request left in flight would only wait for the end.
+  quitting_ = engine_.quitting.subscribe([this] {
+    if (transport_) transport_->abortAll();
+  });
 }
 
-WebRequestService::~WebRequestService() { engine_.removeFrameHook(hook_); }
+WebRequestService::~WebRequestService() {
+  engine_.quitting.unsubscribe(quitting_);
+  engine_.removeFrameHook(hook_);
+}
 
 std::shared_ptr<WebTransport> WebRequestService::sharedTransport() {
   if (!transport_) transport_ = std::make_shared<CurlWebTransport>();

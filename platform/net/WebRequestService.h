@@ -24,6 +24,7 @@ class WebRequestService : public EngineService {
  private:
   Engine& engine_;
   Engine::HookId hook_;
+  SubscriptionId quitting_;
   std::shared_ptr<WebTransport> transport_;
 };
 

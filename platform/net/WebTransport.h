@@ -17,6 +17,8 @@ class WebTransport {
   virtual void poll() = 0;
   // Drops a request without finishing it; the request finishes itself.
   virtual void abort(WebRequest& request) = 0;
+  // Ends every request in flight as aborted; the app quits with none left waiting.
+  virtual void abortAll() = 0;
 
  protected:
   // Body bytes as they arrive; false when they could not be stored (the transfer must then fail

@@ -79,10 +79,29 @@ void FilePreferencesStore::load() {
   }
   auto aside = file_;
   aside += ".corrupt";
+  // An earlier corrupt copy may be all that is left of someone's settings: it moves on to the
+  // first free numbered name instead of being overwritten.
+  std::string earlier;
+  if (fs::exists(aside, ec)) {
+    for (int n = 1;; ++n) {
+      auto numbered = aside;
+      numbered += "." + std::to_string(n);
+      if (fs::exists(numbered, ec)) continue;
+      fs::rename(aside, numbered, ec);
+      earlier = ec ? " (the earlier copy could not be moved: " + ec.message() + ")"
+                   : " (the earlier copy moved to " + numbered.string() + ")";
+      break;
+    }
+  }
+  if (ec) {
+    Console::warning("The preferences file " + file_.string() + " is corrupt; it could not be moved aside" + earlier +
+                     ", starting with no preferences");
+    return;
+  }
   fs::rename(file_, aside, ec);
   Console::warning("The preferences file " + file_.string() + " is corrupt; " +
                    (ec ? "it could not be moved aside (" + ec.message() + ")" : "moved to " + aside.string()) +
-                   ", starting with no preferences");
+                   earlier + ", starting with no preferences");
 }
 
 bool FilePreferencesStore::save() {

@@ -9,7 +9,8 @@ namespace platform::storage {
 
 // Preferences in one JSON object file: integers as integers, floats with a decimal point, texts as
 // strings. It is read when the store is made; a file that does not parse is moved aside to
-// "<name>.corrupt", reported, and the store starts empty. Saves replace the file atomically.
+// "<name>.corrupt" (an earlier one there moves on to "<name>.corrupt.<n>", the first free n),
+// reported, and the store starts empty. Saves replace the file atomically.
 class FilePreferencesStore : public MemoryPreferencesStore {
  public:
   explicit FilePreferencesStore(std::filesystem::path file);

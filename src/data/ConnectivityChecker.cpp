@@ -53,8 +53,8 @@ void ConnectivityChecker::CheckInternet() {
   auto& host = platform::SceneObject::create(CHECKER_OBJECT);
   platform::dontDestroyOnLoad(host);
   host.addComponent<ConnectivityChecker>();
-  // Probe threads end within their time-out; the app waits for them as it quits.
-  platform::Engine::current().quitting.subscribe(&HTTPConnectivityTester::JoinProbeThreads);
+  // Quitting ends the probes in flight and waits for their threads.
+  platform::Engine::current().quitting.subscribe(&HTTPConnectivityTester::StopProbes);
   setStatus(ConnectivityStatus::CHECKING);
   DispatchChangeEvent();
 }

@@ -49,6 +49,11 @@ void HTTPConnectivityTester::run() {
     OnTestComplete(ConnectivityStatus::CONNECTED);
     return;
   }
+  // Ended by quitting: not a finding about the network.
+  if (platform::net::BlockingClient::isShutDown()) {
+    OnTestComplete(ConnectivityStatus::NOT_CONNECTED);
+    return;
+  }
   std::string error = response.error;
   if (error.empty() && response.status >= 400) error = "HTTP status " + std::to_string(response.status);
   platform::Console::error("Test for " + url_ + " failed!" + error);
@@ -58,6 +63,11 @@ void HTTPConnectivityTester::run() {
 void HTTPConnectivityTester::OnTestComplete(ConnectivityStatus status) {
   result_ = status;
   TestComplete.raise(*this);
+}
+
+void HTTPConnectivityTester::StopProbes() {
+  platform::net::BlockingClient::shutDown();
+  JoinProbeThreads();
 }
 
 void HTTPConnectivityTester::JoinProbeThreads() {

@@ -22,8 +22,11 @@ class HTTPConnectivityTester : public IConnectivityTest, public std::enable_shar
   void OnTestComplete(ConnectivityStatus status);
   const std::string& url() const { return url_; }
 
-  // Waits for every probe thread still running; called when the app quits.
+  // Waits for every probe thread still running.
   static void JoinProbeThreads();
+  // Ends the probes in flight and waits for their threads; called when the app quits, so that a
+  // probe that never answers cannot hold the exit.
+  static void StopProbes();
 
  private:
   void run();

@@ -27,10 +27,6 @@ std::optional<std::vector<std::uint8_t>> bodyBytes(const WebRequest& request) {
   return std::vector<std::uint8_t>(data.begin(), data.end());
 }
 
-int secondsSetting(const char* key, int fallback) {
-  return static_cast<int>(std::clamp<int64_t>(platform::config::Config::getInt(key, fallback), 0, INT_MAX));
-}
-
 }  // namespace
 
 HTTPLoader::HTTPLoader(std::string address) : url(std::move(address)) {
@@ -55,10 +51,7 @@ platform::Routine HTTPLoader::run(HTTPLoader* self, std::shared_ptr<const bool> 
   auto request = self->formData ? WebRequest::post(self->url, *self->formData) : WebRequest::get(self->url);
   self->loader = request;
   CertHandlerManager::ApplyCertHandler(*request);
-  // Without these a server that accepts the connection and then says nothing holds the request
-  // for ever.
-  request->setConnectTimeout(secondsSetting(CONNECT_TIMEOUT_SETTING, DEFAULT_CONNECT_TIMEOUT));
-  request->setLowSpeedLimit(1, secondsSetting(LOW_SPEED_TIME_SETTING, DEFAULT_LOW_SPEED_TIME));
+  ApplyTimeouts(*request);
   co_yield request->send();
   co_yield platform::waitForSeconds(0.5);
   if (!*alive || !self->LoadComplete.hasSubscribers()) co_return;

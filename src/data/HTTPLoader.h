@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -7,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/config/Config.h"
 #include "platform/core/Event.h"
 #include "platform/core/Routine.h"
 #include "platform/net/WebRequest.h"
@@ -33,6 +36,15 @@ class HTTPLoader {
   static constexpr int DEFAULT_CONNECT_TIMEOUT = 15;
   static constexpr int DEFAULT_LOW_SPEED_TIME = 30;
 
+  // The connect time-out and the low-speed limit above, for every request of the app that talks to
+  // a server: without them one that accepts the connection and then says nothing holds the
+  // request for ever.
+  // Inline: the online logger, below this module, uses it too.
+  static void ApplyTimeouts(platform::net::WebRequest& request) {
+    request.setConnectTimeout(secondsSetting(CONNECT_TIMEOUT_SETTING, DEFAULT_CONNECT_TIMEOUT));
+    request.setLowSpeedLimit(1, secondsSetting(LOW_SPEED_TIME_SETTING, DEFAULT_LOW_SPEED_TIME));
+  }
+
   // Adds "r=<1..9999>" to every new loader's address. Main thread only; reset by Statics.
   static bool forceNoCache;
 
@@ -55,6 +67,9 @@ class HTTPLoader {
 
  private:
   static platform::Routine run(HTTPLoader* self, std::shared_ptr<const bool> alive);
+  static int secondsSetting(const char* key, int fallback) {
+    return static_cast<int>(std::clamp<int64_t>(platform::config::Config::getInt(key, fallback), 0, INT_MAX));
+  }
 
   std::optional<platform::net::FormFields> formData;
   std::string url;

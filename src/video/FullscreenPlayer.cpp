@@ -130,17 +130,21 @@ platform::Routine FullscreenPlayer::dynamicLoad(uint64_t generation, std::string
     copying_ = task;
     if (!task->isDone()) co_yield task;
     if (copying_ == task) copying_.reset();
-    if (generation != loadGeneration_) {
-      // A newer load took over while this copy ran; its clean was held back for it.
-      if (std::exchange(cleanAfterCopy_, false)) data::IOUtility::CleanTempFiles(true);
-      co_return;
-    }
     std::optional<std::string> copied;
     try {
       const auto& result = task->result();
       if (result.Success) copied = result.FileName;
     } catch (const std::exception& e) {
-      platform::Console::error(std::string("The temporary copy of ") + path + " failed: " + e.what(), this);
+      if (generation == loadGeneration_)
+        platform::Console::error(std::string("The temporary copy of ") + path + " failed: " + e.what(), this);
+    }
+    if (copied) ownCopies_.push_back(*copied);
+    if (generation != loadGeneration_) {
+      // A newer load took over while this copy ran: the copy is of no use, and the clean held
+      // back for it can run now.
+      releaseOwnCopies();
+      if (std::exchange(cleanAfterCopy_, false)) data::IOUtility::CleanTempFiles(true);
+      co_return;
     }
     if (copied) {
       video->open(*copied, platform::VideoPathKind::ABSOLUTE_PATH, true);
@@ -170,6 +174,7 @@ void FullscreenPlayer::LoadFromResources(const std::string& path) {
   try {
     const std::string copy = data::IOUtility::WriteToTempFile(
         std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), "mp4");
+    ownCopies_.push_back(copy);
     video->open(copy, platform::VideoPathKind::ABSOLUTE_PATH, true);
   } catch (const std::exception& e) {
     VYRLogger::LogError("Could not write the movie resource " + resource + ": " + e.what(), this);
@@ -203,6 +208,7 @@ void FullscreenPlayer::UnloadCurrentVideo() {
   if (auto* player = video.get()) player->close();
   mediaPlayer = nullptr;
   CleanTempFiles();
+  releaseOwnCopies();
   if (auto* d = display.get()) {
     d->setColor(OPAQUE_BLACK);
     d->setTexture(nullptr);
@@ -222,6 +228,14 @@ void FullscreenPlayer::CleanTempFiles() {
     return;
   }
   data::IOUtility::CleanTempFiles(canClean);
+}
+
+void FullscreenPlayer::releaseOwnCopies() {
+  for (const auto& copy : std::exchange(ownCopies_, {})) {
+    std::error_code ec;
+    std::filesystem::remove(copy, ec);
+    if (ec) platform::Console::warning("Could not delete the temporary movie " + copy + ": " + ec.message());
+  }
 }
 
 bool FullscreenPlayer::usesFileSystemPlayback() const {
@@ -414,9 +428,16 @@ void FullscreenPlayer::onDestroy() {
     stopAllRoutines();
     saveMovieVolume();
     CleanTempFiles();
+    releaseOwnCopies();
   } catch (...) {
     // The scene is going away; nothing is left to tell.
   }
+}
+
+void FullscreenPlayer::onApplicationQuit() {
+  releaseOwnCopies();
+  // A copy still being written has no name here yet; after the run no copy is of any use.
+  data::IOUtility::CleanTempFiles(true);
 }
 
 }  // namespace video

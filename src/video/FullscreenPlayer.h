@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -114,11 +115,15 @@ class FullscreenPlayer : public platform::Component, public IFullscreenPlayer {
   void start() override;
   void update() override;
   void onDestroy() override;
+  void onApplicationQuit() override;
 
  private:
   platform::Routine dynamicLoad(uint64_t generation, std::string path, bool forceTempFile);
   void openInPlace(const std::string& path);
   void markReady();
+  // Deletes the temporary copies this player made; whatever the playback mode, none outlives
+  // the movie it was made for.
+  void releaseOwnCopies();
   void doContinue();
   bool canAct() const;
   bool usesFileSystemPlayback() const;
@@ -134,6 +139,7 @@ class FullscreenPlayer : public platform::Component, public IFullscreenPlayer {
   std::shared_ptr<data::StreamingAssetsLoadTask> copying_;
   // A clean asked for while a copy was being written, carried out once it is done.
   bool cleanAfterCopy_ = false;
+  std::vector<std::string> ownCopies_;
   bool outroControlsWired_ = false;
   // The slider's value while it is dragged; saved once it is let go.
   std::optional<float> unsavedVolume_;

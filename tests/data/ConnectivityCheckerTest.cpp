@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -14,6 +16,7 @@
 #include "platform/testing/storage/StorageTest.h"
 #include "src/data/ConnectivityChecker.h"
 #include "src/data/HTTPConnectivityTester.h"
+#include "tests/platform/net/LoopbackServer.h"
 
 using namespace data;
 using platform::LogType;
@@ -290,4 +293,25 @@ TEST_F(Connectivity, RealRequestsToLoopbackServers) {
   EXPECT_TRUE(logged(LogType::ERROR, "Test for " + urls[0] + " failed!"));
   server.stop();
   serving.join();
+}
+
+TEST_F(Connectivity, QuittingWhileProbesWaitOnASilentServerReturnsAtOnce) {
+  nettest::SilentServer silent;
+  std::string host = silent.url("").substr(7);
+  auto config = tempDir() / "workbook.json";
+  std::ofstream(config) << R"({"connectivity": {"ownHost": ")" << host << R"(", "googleHost": ")" << host
+                        << R"(", "appleHost": ")" << host << R"(", "cloudflareHost": ")" << host
+                        << R"(", "microsoftHost": ")" << host << R"(", "ubuntuHost": ")" << host << R"("}})";
+  platform::config::Config::loadFrom(config);
+  platform::net::BlockingClient::setTransport(nullptr);
+  ConnectivityChecker::CheckInternet();
+  step();
+  ASSERT_TRUE(silent.waitForConnection(std::chrono::seconds(5))) << "the probes are waiting";
+
+  auto before = std::chrono::steady_clock::now();
+  engine().notifyQuit();
+  auto took = std::chrono::steady_clock::now() - before;
+  EXPECT_LT(took, std::chrono::seconds(1)) << "a probe's own time-out is " << HTTPConnectivityTester::TIMEOUT << " ms";
+  std::printf("quit with six probes in flight took %.3f ms\n", std::chrono::duration<double, std::milli>(took).count());
+  EXPECT_TRUE(messages(LogType::ERROR).empty()) << "quitting is not a failed probe";
 }

@@ -8,6 +8,7 @@
 #include "scenes/MainRoadContent.h"
 #include "scenes/Scenes.h"
 #include "src/shell/SceneInitMonitor.h"
+#include "src/shell/config/ProductConfig.h"
 #include "src/video/DazezeVideoPlayerNavigator.h"
 #include "src/video/FullscreenPlayer.h"
 #include "src/visual/VYRGrayscale.h"
@@ -50,4 +51,22 @@ TEST_F(MainRoadScenes, TheGrayscaleSwitchFindsItsShader) {
   gray.Intensity(1);
   EXPECT_EQ(sprite.material().shader()->effect(), platform::ShaderEffect::GRAYSCALE);
   EXPECT_TRUE(messages(platform::LogType::WARNING).empty());
+}
+
+TEST_F(MainRoadScenes, TheFirstScenesConfigurationLeavesNoTextUndefinedAndKeepsItsOwnName) {
+  platform::Engine::BuildScope build(engine());
+  MainRoadContent::buildStart();
+  auto configs = platform::findObjectsOfType<shell::ProductConfig>();
+  ASSERT_EQ(configs.size(), 1u);
+  const shell::ProductConfig& config = *configs.front();
+  EXPECT_NE(config.sceneObject().name(), "CONFIG_DEBUG") << "the warning of unset values stays on";
+  for (const std::string* text :
+       {&config.PRODUCT_NAME, &config.PACKAGE_NAME, &config.PRODUCT_ID, &config.VERSION_STRING,
+        &config.SAVEFILE_FOLDER_NAME, &config.SETTINGS_FILE_NAME, &config.STREAMING_URL_BASE, &config.DOWNLOAD_URL_BASE,
+        &config.CRASH_REPORTING_UUID, &config.UPDATER_PACKAGE_SUFFIX}) {
+    EXPECT_NE(*text, "UNDEFINED");
+    EXPECT_FALSE(text->empty());
+  }
+  EXPECT_EQ(config.DOWNLOAD_URL_BASE.back(), '/') << "file names are appended to it";
+  EXPECT_TRUE(config.GetUpdatePackageSuffix().has_value());
 }

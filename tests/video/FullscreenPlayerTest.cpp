@@ -170,20 +170,53 @@ TEST_F(FullscreenPlayerTest, AFileSystemPlaybackPlaysATemporaryCopyAndCleansIt) 
   EXPECT_FALSE(fs::exists(persistent("vyr_tmp.mp4"))) << "the scene's end cleans";
 }
 
-TEST_F(FullscreenPlayerTest, AForcedCopyUnderStreamingAssetsPlaybackStaysUntilALaterClean) {
+TEST_F(FullscreenPlayerTest, AForcedCopyUnderStreamingAssetsPlaybackGoesWhenThePlayerLetsItGoAndAtQuit) {
   scriptCopy("lesson.mp4");
   request("lesson.mp4", true, false, false, false, MovieConfig::MovieType::FORCED_TEMP_FILE);
   build();
   step(4);
   EXPECT_EQ(video().path(), persistent("vyr_tmp.mp4"));
+  std::ofstream(persistent("vyr_tmp.wav")) << "not this player's";
   player->Stop();
-  EXPECT_TRUE(fs::exists(persistent("vyr_tmp.mp4")));
+  EXPECT_FALSE(fs::exists(persistent("vyr_tmp.mp4"))) << "the player's own copy goes with its movie";
+  EXPECT_TRUE(fs::exists(persistent("vyr_tmp.wav"))) << "the playback mode still keeps other temporary files";
 
   // Without a copy the movie opens in place.
   request("other.mp4");
   player->GetConfig();
   step(3);
   EXPECT_EQ(video().path(), platform::storage::Folders::streamingAssetsPath() / "other.mp4");
+
+  request("lesson.mp4", true, false, false, false, MovieConfig::MovieType::FORCED_TEMP_FILE);
+  player->GetConfig();
+  step(4);
+  ASSERT_EQ(video().path(), persistent("vyr_tmp.mp4"));
+  engine().notifyQuit();
+  EXPECT_FALSE(fs::exists(persistent("vyr_tmp.mp4"))) << "quitting deletes what is playing";
+  EXPECT_FALSE(fs::exists(persistent("vyr_tmp.wav"))) << "and every other temporary file";
+}
+
+TEST_F(FullscreenPlayerTest, AForcedCopyGoesWithThePlayerAndACopyFinishedForAnOlderLoadAtOnce) {
+  scriptCopy("lesson.mp4", 0.5);
+  request("lesson.mp4", true, false, false, false, MovieConfig::MovieType::FORCED_TEMP_FILE);
+  build();
+  step();
+  ASSERT_TRUE(player->isCopying());
+  request("other.mp4");
+  player->GetConfig();
+  step(3);
+  EXPECT_EQ(video().path(), platform::storage::Folders::streamingAssetsPath() / "other.mp4");
+  advance(1);
+  EXPECT_FALSE(player->isCopying());
+  EXPECT_FALSE(fs::exists(persistent("vyr_tmp.mp4"))) << "a copy nobody will play is not kept";
+
+  request("lesson.mp4", true, false, false, false, MovieConfig::MovieType::FORCED_TEMP_FILE);
+  player->GetConfig();
+  advance(1);
+  ASSERT_EQ(video().path(), persistent("vyr_tmp.mp4"));
+  platform::destroy(player->sceneObject());
+  step();
+  EXPECT_FALSE(fs::exists(persistent("vyr_tmp.mp4"))) << "the scene's end deletes it";
 }
 
 TEST_F(FullscreenPlayerTest, ALoadDuringACopyWaitsForItAndDropsItsResult) {

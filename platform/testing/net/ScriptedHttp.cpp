@@ -104,6 +104,13 @@ void ScriptedHttp::poll() {
   }
 }
 
+void ScriptedHttp::abortAll() {
+  auto pending = std::move(pending_);
+  pending_.clear();
+  for (auto& p : pending) fail(*p.request, net::WebRequestResult::CONNECTION_ERROR, "Request aborted");
+  if (files_) files_->abortAll();
+}
+
 void ScriptedHttp::abort(net::WebRequest& request) {
   std::erase_if(pending_, [&](const Pending& p) { return p.request.get() == &request; });
   if (files_) files_->abort(request);

@@ -48,6 +48,7 @@ class ScriptedHttp : public net::WebTransport, public net::BlockingTransport {
   void start(const std::shared_ptr<net::WebRequest>& request) override;
   void poll() override;
   void abort(net::WebRequest& request) override;
+  void abortAll() override;
   net::HttpResponse get(const std::string& url, std::chrono::milliseconds timeout,
                         const std::string& protocols) override;
 

@@ -20,6 +20,7 @@
 #include "platform/storage/Folders.h"
 #include "platform/storage/Preferences.h"
 #include "src/data/CertHandlerManager.h"
+#include "src/data/HTTPLoader.h"
 
 namespace VyrUtils::Common::Logging {
 
@@ -144,6 +145,7 @@ void InternalOnlineLogger::awake() {
 platform::Routine InternalOnlineLogger::EnableCheck() {
   auto request = WebRequest::get(hostSetting(SITE_HOST_SETTING, DEFAULT_SITE_HOST) + "/uploads/LOGGER");
   data::CertHandlerManager::ApplyCertHandler(*request);
+  data::HTTPLoader::ApplyTimeouts(*request);
   co_yield request->send();
   if (request->result() == WebRequestResult::SUCCESS && trimmed(request->text()) == "1") {
     Console::log("Start online logging");
@@ -174,6 +176,7 @@ platform::Routine InternalOnlineLogger::SendPass() {
   auto request = WebRequest::post(hostSetting(API_HOST_SETTING, DEFAULT_API_HOST) + "/Logging/WriteLog",
                                   platform::net::escapeDataString(payload) + ";" + signature, "text/plain");
   data::CertHandlerManager::ApplyCertHandler(*request);
+  data::HTTPLoader::ApplyTimeouts(*request);
   co_yield request->send();
   request->dispose();
 }

@@ -1,6 +1,7 @@
 #include "src/common/logging/VYRLogger.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "platform/core/Statics.h"
 
@@ -15,23 +16,98 @@ std::atomic<VYRLogger*> instance{nullptr};
 platform::StaticReset resetFacade{[] { VYRLogger::ResetForTests(); }};
 }  // namespace
 
-VYRLogger::VYRLogger() {
-  consoleCallback_ = Console::addCallback([this](const platform::ConsoleEntry& e) { EngineLogReceived(e); }, false);
-}
+// The one console callback of the logging: until the file logger is registered it keeps what
+// arrives, from then on it hands every entry to the facade. One callback for the whole run, so
+// no entry can slip between an early catcher and the facade.
+struct ConsoleCapture {
+  struct Line {
+    LogType type;
+    std::string message;
+  };
 
-VYRLogger::~VYRLogger() { Console::removeCallback(consoleCallback_); }
+  static ConsoleCapture& get() {
+    static ConsoleCapture capture;
+    return capture;
+  }
+
+  void hold() {
+    std::lock_guard lock(mutex);
+    if (callback) return;
+    callback = Console::addCallback([this](const platform::ConsoleEntry& e) { receive(e); }, false);
+  }
+
+  void receive(const platform::ConsoleEntry& entry) {
+    if (CaptureGuard::IgnoreCapture()) return;
+    if (!open.load(std::memory_order_acquire)) {
+      std::lock_guard lock(mutex);
+      if (!open.load()) {
+        if (pending.size() == VYRLogger::MAX_EARLY_LINES) {
+          pending.pop_front();
+          ++dropped;
+        }
+        pending.push_back({entry.type, entry.message});
+        return;
+      }
+    }
+    if (auto* facade = instance.load(std::memory_order_acquire)) facade->EngineLogReceived(entry);
+  }
+
+  // Writes what was kept, then lets entries through. The lock is held while the kept lines are
+  // written, so a line from another thread waits and lands after them; one this thread reports
+  // while writing joins the queue (the lock is recursive).
+  void openTo(VYRLogger& facade) {
+    std::lock_guard lock(mutex);
+    if (dropped > 0) {
+      platform::ConsoleEntry note;
+      note.type = LogType::WARNING;
+      note.message = std::to_string(dropped) + " earlier log lines were dropped";
+      dropped = 0;
+      facade.EngineLogReceived(note);
+    }
+    while (!pending.empty()) {
+      platform::ConsoleEntry entry;
+      entry.type = pending.front().type;
+      entry.message = std::move(pending.front().message);
+      pending.pop_front();
+      facade.EngineLogReceived(entry);
+    }
+    open.store(true, std::memory_order_release);
+  }
+
+  void reset() {
+    std::lock_guard lock(mutex);
+    if (callback) Console::removeCallback(callback);
+    callback = 0;
+    open = false;
+    pending.clear();
+    dropped = 0;
+  }
+
+  std::recursive_mutex mutex;
+  platform::ConsoleCallbackId callback = 0;
+  std::atomic<bool> open{false};
+  std::deque<Line> pending;
+  size_t dropped = 0;
+};
+
+VYRLogger::VYRLogger() { ConsoleCapture::get().hold(); }
+
+VYRLogger::~VYRLogger() = default;
+
+void VYRLogger::HoldEarlyLines() { ConsoleCapture::get().hold(); }
 
 void VYRLogger::Init() {
   if (instance.load(std::memory_order_acquire)) return;
   std::lock_guard lock(initMutex);
   if (instance.load()) return;
   auto* created = new VYRLogger();
-  // Published before the file logger opens its file, so what that reports on the console is
-  // captured by a facade that has no logger yet, instead of starting a second one.
+  // Published before the file logger opens its file, so that what it reports on the console is
+  // kept for it rather than starting a second facade.
   instance.store(created, std::memory_order_release);
   created->fileLogger_ = std::make_shared<FileLogger>();
   RegisterLogger(std::make_shared<DefaultLogger>());
   RegisterLogger(created->fileLogger_);
+  ConsoleCapture::get().openTo(*created);
 }
 
 VYRLogger& VYRLogger::Instance() {
@@ -41,6 +117,7 @@ VYRLogger& VYRLogger::Instance() {
 
 void VYRLogger::ResetForTests() {
   std::lock_guard lock(initMutex);
+  ConsoleCapture::get().reset();
   VYRLogger* old = instance.exchange(nullptr);
   if (!old) return;
   if (old->fileLogger_) old->fileLogger_->Dispose();

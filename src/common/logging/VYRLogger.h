@@ -121,6 +121,12 @@ class VYRLogger {
   std::vector<std::shared_ptr<AbstractLogger>> Loggers() const { return *snapshot_(); }
   FileLogger& FileLoggerInstance() const { return *fileLogger_; }
 
+  // Starts capturing the console before Init: lines written on any thread until the file logger
+  // is registered are kept (the newest MAX_EARLY_LINES of them) and reach it first, in order.
+  // Init does this itself; the app calls it at launch so that nothing before Init is lost.
+  static void HoldEarlyLines();
+  static constexpr size_t MAX_EARLY_LINES = 512;
+
   // Takes the facade down (console capture and files included), for tests.
   static void ResetForTests();
 
@@ -137,12 +143,12 @@ class VYRLogger {
   void dispatchWarning(const LogMessage& m, const platform::Object* c, const Tags& tags, bool isCapture);
   void dispatchError(const LogMessage& m, const platform::Object* c, const Tags& tags, bool isCapture);
   void dispatchException(const std::exception& e, const platform::Object* c, const Tags& tags);
+  friend struct ConsoleCapture;
   void EngineLogReceived(const platform::ConsoleEntry& entry);
 
   mutable std::mutex loggersMutex_;
   std::shared_ptr<const LoggerList> loggers_ = std::make_shared<const LoggerList>();
   std::shared_ptr<FileLogger> fileLogger_;
-  platform::ConsoleCallbackId consoleCallback_ = 0;
 };
 
 }  // namespace VyrUtils::Common::Logging

@@ -5,10 +5,12 @@
 #include "platform/app/Screen.h"
 #include "platform/core/Console.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Statics.h"
 #include "src/common/logging/MainThreadTracker.h"
 #include "src/common/logging/OnlineLogger.h"
 #include "src/common/logging/VYRLogger.h"
 #include "src/data/ConnectivityChecker.h"
+#include "src/data/IOUtility.h"
 #include "src/data/SaveDataManager.h"
 #include "src/shell/LoadingScreen.h"
 #include "src/shell/Navigator.h"
@@ -22,12 +24,22 @@ namespace shell {
 
 using namespace VyrUtils::Common::Logging;
 
+namespace {
+std::string sceneInsteadOfLogo;
+platform::StaticReset resetSceneInsteadOfLogo{[] { sceneInsteadOfLogo.clear(); }};
+}  // namespace
+
+void GlobalInit::OpenInsteadOfLogo(std::string scene) { sceneInsteadOfLogo = std::move(scene); }
+
 void GlobalInit::awake() {
   platform::app::Application::current().setRunInBackground(true);
   sceneObject().addComponent<MainThreadTracker>();
   auto& services = sceneObject().addComponent<ServicesInit>();
   services.InitComplete.subscribe(this, &GlobalInit::ServicesInitComplete);
   VYRLogger::Init();
+  // A run that ended without quitting leaves its temporary movie copy behind.
+  if (!data::IOUtility::CleanTempFiles(true))
+    platform::Console::warning("Could not delete a temporary movie left by an earlier run");
   OnlineLogger::InitializeInternalLogger();
   VYRLogger::RegisterLogger(std::make_shared<OnlineLogger>());
 }
@@ -43,7 +55,7 @@ platform::Routine GlobalInit::DoGlobalInit() {
   co_yield platform::waitForEndOfFrame();
   auto& settings = data::SaveDataManager::getInstance();
   data::SettingsFactory::SetSettingsReference(&settings);
-  if (!settings.OfflineVideoStorage()) data::ConnectivityChecker::CheckInternet();
+  if (!settings.OfflineVideoStorage() && sceneInsteadOfLogo.empty()) data::ConnectivityChecker::CheckInternet();
   Navigator::getInstance().setLoadingScreenTemplate<LoadingScreen>(loadingScreenTemplate);
   // The getter hands back only a level that exists.
   auto& quality = platform::app::QualitySettings::current();
@@ -66,9 +78,19 @@ void GlobalInit::versionCheckDone(data::VersionCheckState state) {
 }
 
 void GlobalInit::openLogo() {
+  if (!sceneInsteadOfLogo.empty()) {
+    // The movie scene cannot start without a movie: it gets the logo's request, as at launch.
+    if (sceneInsteadOfLogo == "VideoPlayer") fileLogoRequest();
+    Navigator::getInstance().LoadLevel(sceneInsteadOfLogo);
+    return;
+  }
+  fileLogoRequest();
+  Navigator::getInstance().LoadLevel("VideoPlayer");
+}
+
+void GlobalInit::fileLogoRequest() {
   video::MovieConfig::Create("logo.mp4", "Interface", "Interface", false, false, false, false, false,
                              video::MovieConfig::MovieType::FORCED_TEMP_FILE, true);
-  Navigator::getInstance().LoadLevel("VideoPlayer");
 }
 
 void GlobalInit::loadPrivacyPolicy() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Templates.h"
@@ -14,6 +16,10 @@ class GlobalInit : public platform::Component {
   // Set by content: the template carrying the LoadingScreen.
   platform::Template loadingScreenTemplate;
 
+  // Opens `scene` once start-up is done, in place of the logo movie, and leaves out the
+  // connectivity check: the app started on one scene of its own choosing. Reset by Statics.
+  static void OpenInsteadOfLogo(std::string scene);
+
   void awake() override;
   void ServicesInitComplete(bool result);
   void versionCheckDone(data::VersionCheckState state);
@@ -22,6 +28,7 @@ class GlobalInit : public platform::Component {
 
  private:
   platform::Routine DoGlobalInit();
+  static void fileLogoRequest();
 };
 
 }  // namespace shell

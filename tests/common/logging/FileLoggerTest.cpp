@@ -69,6 +69,31 @@ TEST_F(LogFiles, AnEntryIsByteExact) {
   EXPECT_EQ(logFiles().front().filename(), "GENERAL_20-12-2026-00-44-09.log");
 }
 
+TEST_F(LogFiles, LinesOfAnyThreadBeforeTheFileOpensAreWrittenFirstInOrderTheOldestDroppedWithACount) {
+  VYRLogger::HoldEarlyLines();
+  const size_t extra = 3;
+  std::thread([&] {
+    for (size_t i = 0; i < VYRLogger::MAX_EARLY_LINES + extra - 1; ++i)
+      platform::Console::log("early " + std::to_string(i));
+  }).join();
+  platform::Console::warning("last before the file");
+  VYRLogger::Init();
+  VYRLogger::Log("after");
+
+  std::vector<std::string> firstLines;
+  std::istringstream text(generalLog());
+  for (std::string line; std::getline(text, line);)
+    if (line.rfind("[00-44-09]", 0) == 0) firstLines.push_back(line.substr(10));
+  ASSERT_EQ(firstLines.size(), VYRLogger::MAX_EARLY_LINES + 2);
+  EXPECT_EQ(firstLines.front(), "[WARNING] 3 earlier log lines were dropped");
+  EXPECT_EQ(firstLines[1], "early " + std::to_string(extra));
+  for (size_t i = 1; i + 2 < firstLines.size(); ++i)
+    ASSERT_EQ(firstLines[i], "early " + std::to_string(extra + i - 1)) << "in the order written";
+  EXPECT_EQ(firstLines[firstLines.size() - 2], "[WARNING] last before the file");
+  EXPECT_EQ(firstLines.back(), "after");
+  EXPECT_FALSE(logged(LogType::WARNING, "earlier log lines were dropped")) << "the note is the file's alone";
+}
+
 TEST_F(LogFiles, LevelTagsComeFirstAndAreNotDoubled) {
   struct Case {
     Tags in;

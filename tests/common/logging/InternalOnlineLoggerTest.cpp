@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
@@ -11,9 +14,12 @@
 #include "platform/crypto/AesCbc.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/HmacSha256.h"
+#include "platform/net/CurlWebTransport.h"
+#include "platform/net/WebRequestService.h"
 #include "platform/storage/Folders.h"
 #include "platform/storage/Preferences.h"
 #include "src/common/logging/OnlineLogger.h"
+#include "tests/platform/net/LoopbackServer.h"
 
 using namespace VyrUtils::Common::Logging;
 using platform::LogType;
@@ -243,4 +249,80 @@ TEST_F(Uploader, FilteredStackTraceDropsLeadingLinesOnlyWhenThereAreMore) {
     EXPECT_EQ(InternalOnlineLoggerAccess::filteredStackTrace(lines), expected) << lines;
   platform::StackTrace::setProvider([](int) { return std::string("one line"); });
   EXPECT_EQ(InternalOnlineLoggerAccess::filteredStackTrace(1), "one line");
+}
+
+namespace {
+
+// The real libcurl transport against a loopback server that takes connections and never answers.
+class SilentLoggingServer : public Uploader {
+ protected:
+  void SetUp() override {
+    Uploader::SetUp();
+    useHosts("127.0.0.1:8443", silent.url("").substr(7));
+  }
+  void TearDown() override {
+    engine().service<platform::net::WebRequestService>().setTransport(nullptr);
+    Uploader::TearDown();
+  }
+  void useHosts(const std::string& site, const std::string& api, const std::string& limits = "") {
+    auto file = tempDir() / "workbook.json";
+    std::ofstream(file) << R"({"onlineLogger": {"siteHost": ")" << site << R"(", "apiHost": ")" << api << R"("})"
+                        << limits << "}";
+    platform::config::Config::loadFrom(file);
+  }
+  void useCurl() {
+    curl = std::make_shared<platform::net::CurlWebTransport>();
+    engine().service<platform::net::WebRequestService>().setTransport(curl);
+  }
+  // Steps frames as sockets become ready until `done` holds or `limit` of real time has passed.
+  bool stepUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      curl->waitForActivity(std::chrono::milliseconds(20));
+      step();
+    }
+    return done();
+  }
+  static constexpr const char* SMALL_LIMITS = R"(, "httpLoader": {"connectTimeout": 1, "lowSpeedTime": 1})";
+
+  nettest::SilentServer silent;
+  std::shared_ptr<platform::net::CurlWebTransport> curl;
+};
+
+}  // namespace
+
+TEST_F(SilentLoggingServer, TheEnableCheckGivesUpWithinTheLoadersLimits) {
+  useHosts(silent.url("").substr(7), silent.url("").substr(7), SMALL_LIMITS);
+  useCurl();
+  OnlineLogger::InitializeInternalLogger();
+  // Far below the loader's default limits; without any limit the check would wait for ever.
+  EXPECT_TRUE(stepUntil([&] { return logged(LogType::LOG, DISABLED); }, std::chrono::seconds(6)));
+}
+
+TEST_F(SilentLoggingServer, TheUploadGivesUpWithinTheLoadersLimits) {
+  useHosts("127.0.0.1:8443", silent.url("").substr(7), SMALL_LIMITS);
+  auto& uploader = startEnabled();  // the check answered by script
+  useCurl();
+  InternalOnlineLoggerAccess::WriteLog(uploader, "record", {"SAVE_FILE"}, Level::INFO, "");
+  ASSERT_TRUE(stepUntil([&] { return curl->activeCount() == 1; }, std::chrono::seconds(3))) << "the post goes out";
+  EXPECT_TRUE(stepUntil([&] { return curl->activeCount() == 0; }, std::chrono::seconds(6))) << "and is given up on";
+}
+
+TEST_F(SilentLoggingServer, QuittingDuringTheEnableCheckEndsItAtOnce) {
+  useHosts(silent.url("").substr(7), silent.url("").substr(7));
+  useCurl();
+  OnlineLogger::InitializeInternalLogger();
+  ASSERT_TRUE(stepUntil([&] { return curl->activeCount() == 1; }, std::chrono::seconds(3)));
+  ASSERT_TRUE(
+      stepUntil([&] { return silent.waitForConnection(std::chrono::milliseconds(0)); }, std::chrono::seconds(3)));
+  step(2);
+  ASSERT_EQ(curl->activeCount(), 1u) << "the check is still waiting for its answer";
+
+  auto before = std::chrono::steady_clock::now();
+  engine().notifyQuit();
+  auto took = std::chrono::steady_clock::now() - before;
+  EXPECT_EQ(curl->activeCount(), 0u);
+  EXPECT_LT(took, std::chrono::seconds(1));
+  std::printf("quit with the enable check in flight took %.3f ms\n",
+              std::chrono::duration<double, std::milli>(took).count());
 }

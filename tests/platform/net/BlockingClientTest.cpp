@@ -1,4 +1,5 @@
 #include <atomic>
+#include <cstdio>
 #include <thread>
 
 #include "LoopbackServer.h"
@@ -91,4 +92,28 @@ TEST_F(BlockingClientTest, WorkerThreadsCanAskAtOnce) {
   EXPECT_EQ(answered, 4);
   EXPECT_EQ(timedOut, 4);
   EXPECT_LT(std::chrono::steady_clock::now() - start, 3s) << "the silent ones waited side by side";
+}
+
+TEST_F(BlockingClientTest, ShuttingDownEndsGetsInFlightAtOnceAndFailsLaterOnes) {
+  SilentServer silent;
+  std::vector<HttpResponse> answers(3);
+  std::vector<std::thread> workers;
+  for (auto& answer : answers)
+    workers.emplace_back([&answer, &silent] { answer = BlockingClient::get(silent.url("/"), 20s, "http"); });
+  ASSERT_TRUE(silent.waitForConnection(5s)) << "the gets are waiting on the silent server";
+
+  auto before = std::chrono::steady_clock::now();
+  BlockingClient::shutDown();
+  for (auto& w : workers) w.join();
+  auto took = std::chrono::steady_clock::now() - before;
+  EXPECT_LT(took, 1s);
+  std::printf("three gets in flight ended %.3f ms after the shut-down\n",
+              std::chrono::duration<double, std::milli>(took).count());
+  for (auto& answer : answers) {
+    EXPECT_EQ(answer.result, WebRequestResult::CONNECTION_ERROR);
+    EXPECT_EQ(answer.error, BlockingClient::ABORTED_TEXT);
+  }
+  auto later = BlockingClient::get(server.url("/ok"), 5s, "http");
+  EXPECT_EQ(later.error, BlockingClient::ABORTED_TEXT);
+  EXPECT_TRUE(BlockingClient::isShutDown());
 }

@@ -10,9 +10,11 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -68,6 +70,11 @@ class SilentServer {
     port_ = ntohs(address.sin_port);
   }
   ~SilentServer() { ::close(fd_); }
+  // Bounded wait until a client's connection is queued, unanswered.
+  bool waitForConnection(std::chrono::milliseconds limit) const {
+    pollfd listening{fd_, POLLIN, 0};
+    return ::poll(&listening, 1, static_cast<int>(limit.count())) == 1;
+  }
   std::string url(const std::string& path, const std::string& scheme = "http") const {
     return scheme + "://127.0.0.1:" + std::to_string(port_) + path;
   }

@@ -100,6 +100,24 @@ TEST_F(PreferencesTest, ACorruptFileIsMovedAsideReportedAndTheStoreStartsEmpty) 
   }
 }
 
+TEST_F(PreferencesTest, EveryCorruptFileIsKeptTheNewestUnderTheShortName) {
+  const fs::path corrupt = fs::path(file()) += ".corrupt";
+  const fs::path first = fs::path(corrupt) += ".1";
+  const fs::path second = fs::path(corrupt) += ".2";
+  std::ofstream(second, std::ios::binary) << "taken";
+  for (const char* bytes : {"first {", "second [", "third \x89"}) {
+    std::ofstream(file(), std::ios::binary | std::ios::trunc) << bytes;
+    clearConsole();
+    FilePreferencesStore store(file());
+    EXPECT_TRUE(logged(LogType::WARNING, "is corrupt"));
+    EXPECT_EQ(slurp(corrupt), bytes);
+  }
+  EXPECT_EQ(slurp(second), "taken") << "a taken number is skipped, never overwritten";
+  EXPECT_EQ(slurp(first), "first {");
+  EXPECT_EQ(slurp(fs::path(corrupt) += ".3"), "second [");
+  EXPECT_TRUE(logged(LogType::WARNING, "earlier copy moved to " + (fs::path(corrupt) += ".3").string()));
+}
+
 TEST_F(PreferencesTest, ACrashAtAnyStepOfASaveLeavesTheOldOrTheNewFile) {
   const AtomicWriteStep steps[] = {
       AtomicWriteStep::CREATE_TEMPORARY, AtomicWriteStep::WRITE,      AtomicWriteStep::SYNC, AtomicWriteStep::CLOSE,

@@ -9,6 +9,7 @@
 #include "platform/render/Resources.h"
 #include "platform/render/SortingLayer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/storage/Folders.h"
 #include "platform/testing/app/AppFakes.h"
 #include "platform/testing/net/ScriptedHttp.h"
 #include "platform/testing/storage/StorageTest.h"
@@ -215,6 +216,16 @@ TEST_F(StartupRoad, GlobalInitInstallsTheSettingsAndOpensTheLogo) {
   EXPECT_EQ(request->type, video::MovieConfig::MovieType::FORCED_TEMP_FILE);
   EXPECT_TRUE(request->hideBackButton);
   EXPECT_NE(data::ConnectivityChecker::Status(), data::ConnectivityStatus::NOT_CHECKED);
+}
+
+TEST_F(StartupRoad, TemporaryMoviesLeftByAnEarlierRunAreDeletedAtStart) {
+  const auto data = platform::storage::Folders::persistentDataPath();
+  std::filesystem::create_directories(data);
+  for (const char* name : {"vyr_tmp.mp4", "vyr_tmp0+.mp4", "keep.mp4"}) std::ofstream(data / name) << "left";
+  start();
+  EXPECT_FALSE(std::filesystem::exists(data / "vyr_tmp.mp4"));
+  EXPECT_FALSE(std::filesystem::exists(data / "vyr_tmp0+.mp4"));
+  EXPECT_TRUE(std::filesystem::exists(data / "keep.mp4"));
 }
 
 TEST_F(StartupRoad, WithMoviesStoredOfflineNoConnectivityCheckStarts) {
