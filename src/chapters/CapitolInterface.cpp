@@ -25,7 +25,7 @@ void CapitolInterface::startStep() {
   if (!capitol) {
     // Reached only without a chapter button: nothing here could be shown or played.
     VYRLogger::LogError("The chapter screen has no chapter " + std::to_string(index) + " to show.", this);
-    shell::Navigator::getInstance().LoadLevel("Interface");
+    startRoutine(backToTheMenu());
     return;
   }
   capitol->setActive(true);
@@ -50,6 +50,12 @@ void CapitolInterface::startStep() {
   if (auto* play = playButton.get())
     common::GetOrAddComponent<events::MouseEventSystem>(*play).MouseEvent.subscribe(this,
                                                                                     &CapitolInterface::handlePlay);
+}
+
+platform::Routine CapitolInterface::backToTheMenu() {
+  // The load that opened this screen may still be uncovering it, and would refuse another.
+  while (shell::Navigator::getInstance().isLoading()) co_yield platform::nextFrame();
+  shell::Navigator::getInstance().LoadLevel("Interface");
 }
 
 void CapitolInterface::SelectActive() {

@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
 #include "src/chapters/Element.h"
 #include "src/chapters/Indicator.h"
@@ -43,6 +44,9 @@ class CapitolInterface : public platform::Component {
 
   platform::Ref<Element> _activeElement;
   std::vector<platform::Ref<Element>> _currentCapitolElements;
+
+ private:
+  platform::Routine backToTheMenu();
 };
 
 }  // namespace chapters

@@ -209,6 +209,19 @@ TEST_F(ChapterScreenTest, WithoutAChapterToShowItLogsAndReturnsToTheMainMenu) {
   }
 }
 
+TEST_F(ChapterScreenTest, WithoutAChapterItWaitsForTheLoadThatOpenedItToEnd) {
+  ASSERT_TRUE(shell::Navigator::getInstance().LoadLevel("Interface_Capitol"));
+  open(-1, 0);
+  step(3);
+  EXPECT_EQ(loadLevel(), "Interface_Capitol");
+  auto* screen = platform::findObjectOfType<playlist_testing::StuckLoadingScreen>();
+  ASSERT_NE(screen, nullptr);
+  screen->FadeDone().raise(*screen, shell::ILoadingScreen::FADE_STATE_GONE);
+  step(2);
+  EXPECT_EQ(loadLevel(), "Interface");
+  EXPECT_FALSE(logged(platform::LogType::WARNING, "already loading"));
+}
+
 TEST_F(ChapterScreenTest, TheResolverNumbersChildrenByTheirNumbers) {
   auto& capitol = newCapitol("Capitol1");
   for (const char* name : {"3", "1", "Titlu", "2", "4"}) element(capitol, name, {0, 0});
