@@ -13,6 +13,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Slider.h"
 #include "platform/video/VideoPlayer.h"
+#include "scenes/ChaptersContent.h"
 #include "scenes/SceneKit.h"
 #include "src/shell/LoadingScreen.h"
 #include "src/shell/SceneInitMonitor.h"
@@ -33,7 +34,6 @@ using kit::box;
 using kit::control;
 using kit::mainCamera;
 using kit::spriteButton;
-using kit::title;
 
 void MainRoadContent::registerSortingLayers() {
   // Drawn in this order, after "Default": the curtain on "foreground9" covers the games and the
@@ -70,6 +70,7 @@ void MainRoadContent::buildStart() {
   config.VERSION_STRING = platform::app::Application::version();
   config.SAVEFILE_FOLDER_NAME = "Workbook";
   config.SETTINGS_FILE_NAME = "settings";
+  config.chapters = ChaptersContent::chapters();
   // Nothing in the app streams or downloads movies; the addresses stay on the maker's example host.
   config.STREAMING_URL_BASE = "https://videos.vyr.example/stream/";
   config.DOWNLOAD_URL_BASE = "https://videos.vyr.example/download/";
@@ -122,13 +123,6 @@ void MainRoadContent::buildVideoPlayer() {
   player.skipButton = &spriteButton("Skip", {8.2f, 4.2f, 0}, {0.3f, 0.5f, 0.9f, 1});
   player.SceneInitMonitor = &monitor;
   player.navigator = &navigator;
-}
-
-void MainRoadContent::buildInterface() {
-  mainCamera({0.98f, 0.93f, 0.80f, 1});
-  title("Caiet", {0, 1, 0}, 14);
-  title("Meniul principal", {0, -1, 0}, 6);
-  SceneObject::create("SceneInit").addComponent<shell::SceneInitMonitor>().InitDone();
 }
 
 }  // namespace scenes

@@ -3,7 +3,7 @@
 namespace scenes {
 
 // The road from launch to the main menu: the first scene with the product's configuration and
-// start-up, the loading screen, the movie scene and a first main menu.
+// start-up, the loading screen and the movie scene.
 struct MainRoadContent {
   static constexpr const char* START = "Start";
   static constexpr const char* LOADING_SCREEN = "LoadingScreen";
@@ -16,7 +16,6 @@ struct MainRoadContent {
   static void registerTemplates();
   static void buildStart();
   static void buildVideoPlayer();
-  static void buildInterface();
 };
 
 }  // namespace scenes

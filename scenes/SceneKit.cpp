@@ -73,6 +73,26 @@ SceneObject& title(const std::string& text, Vec3 at, float size) {
   return o;
 }
 
+SceneObject& label(SceneObject& parent, const std::string& text, float size, Color color) {
+  auto& o = title(text, parent.transform().position(), size);
+  o.setName("Label");
+  o.transform().setParent(&parent.transform());
+  auto* mesh = o.getComponent<platform::TextMesh>();
+  mesh->setColor(color);
+  mesh->setSortingLayerName("foreground1");
+  return o;
+}
+
+SceneObject& plateButton(const std::string& name, Vec3 at, std::shared_ptr<platform::Sprite> s, const std::string& text,
+                         float textSize, SceneObject* parent) {
+  auto& o = SceneObject::create(name, parent);
+  o.transform().setLocalPosition(at);
+  sprite(o, std::move(s)).setSortingLayerName("foreground");
+  o.addComponent<platform::BoxCollider2D>();
+  if (!text.empty()) label(o, text, textSize);
+  return o;
+}
+
 void buildStars(SceneObject& root) {
   auto& ps = root.addComponent<platform::ParticleSystem>();
   ps.setSprite(PlaceholderSprites::star(64, Color{1, 0.9f, 0.2f, 1}));

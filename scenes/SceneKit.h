@@ -43,6 +43,14 @@ Control& control(platform::SceneObject& parent, const std::string& name, platfor
 
 // Centred text in the world.
 platform::SceneObject& title(const std::string& text, platform::Vec3 at, float size);
+// Text centred on `parent` and drawn over it, moving with it.
+platform::SceneObject& label(platform::SceneObject& parent, const std::string& text, float size,
+                             platform::Color color = platform::Color::white());
+// A button drawn as `s` at `at` (local to `parent` when given), with a box collider of the
+// sprite's size and `text` over it; the button's components are the caller's.
+platform::SceneObject& plateButton(const std::string& name, platform::Vec3 at, std::shared_ptr<platform::Sprite> s,
+                                   const std::string& text, float textSize = 5,
+                                   platform::SceneObject* parent = nullptr);
 
 // Template builder: a one-shot burst of yellow stars that cleans itself up when done.
 void buildStars(platform::SceneObject& root);

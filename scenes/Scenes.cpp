@@ -4,9 +4,11 @@
 
 #include "platform/core/SceneManager.h"
 #include "platform/render/Shader.h"
+#include "scenes/CapitolContent.h"
 #include "scenes/Game1Content.h"
 #include "scenes/Game2Content.h"
 #include "scenes/Game3Content.h"
+#include "scenes/InterfaceContent.h"
 #include "scenes/MainRoadContent.h"
 #include "src/visual/VYRGrayscale.h"
 
@@ -16,8 +18,15 @@ const std::vector<SceneEntry>& sceneRegistry() {
   // A new scene is one line here.
   static const std::vector<SceneEntry> registry{
       {MainRoadContent::START, MainRoadContent::buildStart, MainRoadContent::registerTemplates, {}, {"logo.mp4"}},
-      {MainRoadContent::VIDEO_PLAYER, MainRoadContent::buildVideoPlayer, {}, {}, {}},
-      {MainRoadContent::INTERFACE, MainRoadContent::buildInterface, {}, {}, {"intro.mp4"}},
+      // The player's own movie when the scene is opened on its own.
+      {MainRoadContent::VIDEO_PLAYER, MainRoadContent::buildVideoPlayer, {}, {}, {"cap1part2.mp4"}},
+      {InterfaceContent::SCENE, InterfaceContent::build, {}, {}, {"intro.mp4"}},
+      // The movies of the chapters' play lists, which this screen starts.
+      {CapitolContent::SCENE,
+       CapitolContent::build,
+       {},
+       {},
+       {"cap1part1.mp4", "c4i1.mp4", "cap1part2.mp4", "cap2part1.mp4", "cap2cantec.mp4"}},
       {Game1Content::SCENE,
        [] { Game1Content::addGame(Game1Content::build()); },
        Game1Content::registerTemplates,

@@ -9,14 +9,22 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/core/Console.h"
+#include "platform/core/Statics.h"
 
 extern char** environ;
 
 namespace platform::app {
 
 namespace {
+
+ProcessLauncher::Launcher& launcherOverride() {
+  static ProcessLauncher::Launcher launcher;
+  return launcher;
+}
+StaticReset resetLauncher{[] { launcherOverride() = nullptr; }};
 
 // Frees the spawn attributes and file actions however launch leaves.
 struct SpawnSetup {
@@ -36,8 +44,11 @@ struct SpawnSetup {
 
 }  // namespace
 
+void ProcessLauncher::setLauncher(Launcher launcher) { launcherOverride() = std::move(launcher); }
+
 int ProcessLauncher::launch(const std::vector<std::string>& arguments) {
   if (arguments.empty() || arguments.front().empty()) throw std::invalid_argument("A process needs a program");
+  if (const auto& launcher = launcherOverride()) return launcher(arguments);
   std::vector<char*> argv;
   argv.reserve(arguments.size() + 1);
   for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@ class ProcessLauncher {
  public:
   // The program is looked up on PATH; the process id, or -1 with a console error.
   static int launch(const std::vector<std::string>& arguments);
+  // Takes launch's place while set, so tests can see what would start; none restores spawning.
+  // Cleared by the statics reset.
+  using Launcher = std::function<int(const std::vector<std::string>& arguments)>;
+  static void setLauncher(Launcher launcher);
   // Reaps the child once it has exited; true from then on.
   static bool reapIfExited(int pid);
 };

@@ -22,6 +22,7 @@ VideoServer::~VideoServer() { engine_.removeFrameHook(hook_); }
 VideoServer& VideoServer::current() { return Engine::current().service<VideoServer>(); }
 
 std::unique_ptr<VideoPlayback> VideoServer::open(const std::filesystem::path& file) {
+  opened_.push_back(file);
   if (backend_ == VideoBackend::CLOCK) return std::make_unique<ClockVideoPlayback>(file);
   return std::make_unique<FfmpegVideoPlayback>(
       file, AudioServer::current().openStream(FfmpegDecoder::SOUND_CHANNELS, FfmpegDecoder::SOUND_RATE));

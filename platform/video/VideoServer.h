@@ -29,6 +29,8 @@ class VideoServer : public EngineService {
   // For movies prepared from now on.
   void setBackend(VideoBackend backend) { backend_ = backend; }
   std::unique_ptr<VideoPlayback> open(const std::filesystem::path& file);
+  // Every file opened so far, in order, so a run can be checked for what it showed.
+  const std::vector<std::filesystem::path>& openedFiles() const { return opened_; }
 
  private:
   friend class VideoPlayer;
@@ -41,6 +43,7 @@ class VideoServer : public EngineService {
   std::vector<VideoPlayer*> players_;
   std::vector<Ref<VideoPlayer>> ticking_;
   Engine::HookId hook_ = 0;
+  std::vector<std::filesystem::path> opened_;
 };
 
 }  // namespace platform

@@ -38,6 +38,12 @@ void VideoPlayerNavigator::rearmPlayer() {
   if (auto* p = player.get()) p->setCanClick(true);
 }
 
+void VideoPlayerNavigator::proceed(chapters::ActionList& chapter, bool advance) {
+  chapter.ProccessAction(advance);
+  const auto* resting = chapter.getActionAt(chapter.currentIndex);
+  if (resting && resting->type == ActionType::NONE && !shell::Navigator::getInstance().isLoading()) rearmPlayer();
+}
+
 void VideoPlayerNavigator::loadDirectly(const std::string& levelName) {
   platform::SceneManager::get().loadSceneAsync(levelName);
 }
@@ -50,7 +56,7 @@ void VideoPlayerNavigator::videoDone() {
       rearmPlayer();
       return;
     }
-    chapter->ProccessAction(true);
+    proceed(*chapter, true);
     return;
   }
   loadScene(sceneOrInterface(request().targetScene));
@@ -58,7 +64,7 @@ void VideoPlayerNavigator::videoDone() {
 
 void VideoPlayerNavigator::doSkip() {
   if (auto* chapter = playList()) {
-    chapter->ProccessAction(true);
+    proceed(*chapter, true);
     return;
   }
   shell::Navigator::getInstance().LoadLevel(sceneOrInterface(request().targetScene));
@@ -85,7 +91,7 @@ void VideoPlayerNavigator::doRestart() {
     return;
   }
   chapter->currentIndex -= 1;
-  chapter->ProccessAction(false);
+  proceed(*chapter, false);
 }
 
 }  // namespace video

@@ -35,6 +35,9 @@ class VideoPlayerNavigator : public platform::Component {
   // The current chapter when the request follows the play list; none otherwise.
   chapters::ActionList* playList() const;
   void rearmPlayer();
+  // Runs the play list; when it comes to rest on a placeholder, which runs nothing, the player
+  // stays where it is and its controls are given back.
+  void proceed(chapters::ActionList& chapter, bool advance);
   // In the background, without the navigator's loading screen.
   static void loadDirectly(const std::string& levelName);
 };

@@ -113,6 +113,8 @@ TEST_P(EverySceneRun, OpensOnItsOwn) {
     // The first scene's connectivity probes find no network here, and say so.
     if (name == scenes::FIRST_SCENE && line.starts_with("Error: Test for https://127.0.0.1:9/")) continue;
     if (name == scenes::FIRST_SCENE && line.starts_with("Error: Test for http://127.0.0.1:9/")) continue;
+    // Opened on its own no chapter is current: the chapter screen says so and returns to the menu.
+    if (name == "Interface_Capitol" && line.starts_with("Error: The chapter screen has no chapter -1")) continue;
     for (const char* level : {"Error: ", "Exception: ", "Assert: "})
       EXPECT_FALSE(line.starts_with(level)) << result.text();
   }

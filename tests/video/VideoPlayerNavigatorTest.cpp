@@ -257,6 +257,34 @@ TEST_F(VideoNavigatorTest, ARequestWithoutScenesGoesToTheMainMenu) {
   }
 }
 
+// A placeholder between two lessons runs nothing, so the player stays on its movie: its controls
+// must answer again, and the next skip goes on past the placeholder.
+TEST_F(VideoNavigatorTest, LandingOnAPlaceholderGivesTheControlsBack) {
+  for (const Operation& op : {DO_SKIP, VIDEO_DONE, DO_RESTART}) {
+    SCOPED_TRACE(op.name);
+    TearDown();
+    SetUp();
+    auto& list = chapter({{ActionType::MOVIE, "cap1part1", ActionSubType::PART},
+                          {ActionType::NONE, "", ActionSubType::NONE},
+                          {ActionType::MOVIE, "cap1part2", ActionSubType::PART}},
+                         op.name == std::string("doRestart") ? 2 : 0);
+    auto& navigator = navigatorFor(Nav::DAZEZE, request("", "", true));
+    op.run(navigator);
+    EXPECT_EQ(list.currentIndex, 1);
+    EXPECT_EQ(player_->canClickCalls, std::vector<bool>{true});
+    EXPECT_TRUE(starts.empty());
+    EXPECT_FALSE(MovieConfig::Exists());
+
+    navigator.goBack();
+    EXPECT_EQ(starts, (std::vector<Start>{{TargetType::CAPITOL, ""}}));
+    starts.clear();
+    navigator.doSkip();
+    EXPECT_EQ(list.currentIndex, 2);
+    EXPECT_EQ(starts, (std::vector<Start>{{TargetType::MOVIE, ""}}));
+    EXPECT_EQ(video::MovieConfig::Consume()->targetMovie, "cap1part2.mp4");
+  }
+}
+
 TEST_F(VideoNavigatorTest, AnOperationWithoutARequestIsMisuse) {
   auto& object = platform::SceneObject::create("Player");
   VideoPlayerNavigator& navigator = object.addComponent<DazezeVideoPlayerNavigator>();

@@ -31,6 +31,7 @@
 #include "src/sound/SoundManager.h"
 #include "src/video/FullscreenPlayer.h"
 #include "src/video/MovieConfig.h"
+#include "tests/support/SilentProbes.h"
 
 using platform::LogType;
 using shell::ProductConfig;
@@ -179,18 +180,6 @@ TEST_F(Startup, TheVersionCaptionSitsInItsCorner) {
     EXPECT_EQ(label->parent()->name(), "VersionCanvas");
   }
 }
-
-namespace {
-// Every probe fails at once, as with no network, so no test waits on a real host.
-struct SilentProbes : platform::net::BlockingTransport {
-  platform::net::HttpResponse get(const std::string&, std::chrono::milliseconds, const std::string&) override {
-    platform::net::HttpResponse r;
-    r.result = platform::net::WebRequestResult::CONNECTION_ERROR;
-    r.error = "no network in tests";
-    return r;
-  }
-};
-}  // namespace
 
 class StartupRoad : public Startup {
  protected:
