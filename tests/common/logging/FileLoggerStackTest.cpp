@@ -11,12 +11,12 @@ using namespace VyrUtils::Common::Logging;
 
 namespace filelog_probe {
 struct Listener {
-  void __attribute__((noinline)) onRaised(int n) { VYRLogger::Log("raised " + std::to_string(n)); }
+  void __attribute__((noipa)) onRaised(int n) { VYRLogger::Log("raised " + std::to_string(n)); }
 };
 
 // Inline, so the lambda's symbol is exported and the stack can name it.
-inline void __attribute__((noinline)) logThroughALambda(int n) {
-  auto inner = [](int value, float) __attribute__((noinline)) {
+inline void __attribute__((noipa)) logThroughALambda(int n) {
+  auto inner = [](int value, float) __attribute__((noipa)) {
     platform::Event<int> raised;
     Listener listener;
     raised.subscribe(&listener, &Listener::onRaised);

@@ -78,12 +78,12 @@ TEST(StackText, EachDemangledFormReadsAsNamespaceClassMethod) {
 namespace stacktrace_probe {
 struct Listener {
   std::string seen;
-  void __attribute__((noinline)) onRaised(int) { seen = StackTrace::current(); }
+  void __attribute__((noipa)) onRaised(int) { seen = StackTrace::current(); }
 };
 
 // Inline, so the lambdas' symbols are exported and the stack can name them.
-inline std::string __attribute__((noinline)) throughLambdas(int depth) {
-  auto inner = [](int d, float) __attribute__((noinline)) {
+inline std::string __attribute__((noipa)) throughLambdas(int depth) {
+  auto inner = [](int d, float) __attribute__((noipa)) {
     platform::Event<int> raised;
     Listener listener;
     raised.subscribe(&listener, &Listener::onRaised);
