@@ -93,3 +93,6 @@ class Component : public Object {
 };
 
 }  // namespace platform
+
+// The lookup templates above are defined with SceneObject, which needs Component complete first.
+#include "platform/core/SceneObject.h"  // IWYU pragma: export

@@ -116,6 +116,18 @@ void Engine::runFixedSteps() {
   }
 }
 
+bool Engine::destroyIsDue(const Component& c) const {
+  if (pendingDestroys_.empty()) return false;
+  auto due = [this](ObjectId id) {
+    return std::any_of(pendingDestroys_.begin(), pendingDestroys_.end(),
+                       [&](const PendingDestroy& p) { return p.id == id && p.due <= time_.time + 1e-9; });
+  };
+  if (due(c.instanceId())) return true;
+  for (const SceneObject* o = c.owner_; o; o = o->parent())
+    if (due(o->instanceId())) return true;
+  return false;
+}
+
 void Engine::runStarts() {
   // Components enabled by another's start also start in this frame.
   for (int round = 0; round < 64 && !startQueue_.empty(); ++round) {
@@ -126,6 +138,8 @@ void Engine::runStarts() {
       if (!c) continue;
       c->startQueued_ = false;
       if (c->started_ || !c->live_) continue;
+      // Gone at the end of this frame: it never joins the frame lists.
+      if (destroyIsDue(*c)) continue;
       c->started_ = true;
       guarded(c, [c] { c->start(); });
       if (c->destroyed_) continue;
@@ -294,7 +308,8 @@ void Engine::awaken(Component& c) {
 }
 
 void Engine::enableComponent(Component& c) {
-  if (c.live_ || c.destroyed_ || !c.awoken_) return;
+  // Checked here, after awake, since an awake may hide its own object.
+  if (c.live_ || c.destroyed_ || !c.awoken_ || !c.owner_->activeInHierarchy()) return;
   c.live_ = true;
   guarded(&c, [&c] { c.onEnable(); });
   if (!c.started_ && c.live_) queueStart(c);

@@ -170,6 +170,7 @@ class Engine {
   void enableComponent(Component& c);
   void disableComponent(Component& c);
   void queueStart(Component& c);
+  bool destroyIsDue(const Component& c) const;
   void activeChanged(SceneObject& object, bool nowActive);
   void destroyObjectNow(SceneObject& object);
   void destroyComponentNow(Component& c);

@@ -40,9 +40,10 @@ bool SceneManager::loadScene(const std::string& name) {
 void SceneManager::loadNow(const std::string& name) {
   std::string old = activeName_;
   SceneId oldId = activeId_;
+  // Objects made during the teardown (an onDestroy, an unloaded handler) belong to the incoming scene.
+  activeId_ = nextId_++;
   engine_.destroyScene(oldId);
   if (!old.empty()) Engine::guarded(nullptr, [&] { sceneUnloaded.raise(old); });
-  activeId_ = nextId_++;
   activeName_ = name;
   Builder builder = registry()[name];
   {

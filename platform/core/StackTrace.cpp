@@ -5,9 +5,11 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <mutex>
 #include <shared_mutex>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -112,44 +114,132 @@ std::string realStack(int skip) {
 }
 }  // namespace
 
-std::string StackTrace::formatFrame(const std::string& demangled) {
-  std::string s = demangled;
-  for (const std::string noise : {"[abi:cxx11]", "(anonymous namespace)::"})
-    for (size_t at; (at = s.find(noise)) != std::string::npos;) s.erase(at, noise.size());
-  // Drop the parameter list (the last balanced parenthesis group) and any trailing qualifiers.
-  int depth = 0;
-  for (size_t i = s.size(); i-- > 0;) {
-    if (s[i] == ')')
-      ++depth;
-    else if (s[i] == '(' && depth > 0 && --depth == 0) {
-      s.resize(i);
+namespace {
+bool isIdentifierChar(char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_'; }
+
+// Open brackets as a stack; a '>' closes only a '<', so "operator->" or "a>b" inside a
+// decltype never unbalances the rest.
+void track(std::string& open, char ch) {
+  switch (ch) {
+    case '(':
+    case '[':
+    case '{':
+    case '<': open.push_back(ch); break;
+    case '>':
+      if (!open.empty() && open.back() == '<') open.pop_back();
+      break;
+    case ')':
+    case ']':
+    case '}': {
+      const char opener = ch == ')' ? '(' : ch == ']' ? '[' : '{';
+      while (!open.empty()) {
+        const char top = open.back();
+        open.pop_back();
+        if (top == opener) break;
+      }
       break;
     }
+    default: break;
   }
-  // Template functions demangle with their return type first: keep what follows the last
-  // space outside template brackets.
-  int angle = 0;
-  size_t nameStart = 0;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '<')
-      ++angle;
-    else if (s[i] == '>')
-      --angle;
-    else if (s[i] == ' ' && angle == 0)
-      nameStart = i + 1;
+}
+
+bool startsOperator(const std::string& s, size_t i) {
+  return s.compare(i, 8, "operator") == 0 && (i == 0 || s[i - 1] == ':' || s[i - 1] == ' ') &&
+         (i + 8 >= s.size() || !isIdentifierChar(s[i + 8]));
+}
+
+// Where the operator name starting at `i` ends: its symbols and spaces are part of the name.
+size_t operatorEnd(const std::string& s, size_t i) {
+  size_t j = i + 8;
+  if (s.compare(j, 2, "()") == 0 || s.compare(j, 2, "[]") == 0) return j + 2;
+  constexpr std::string_view symbols = "+-*/%^&|~!=<>,";
+  if (j < s.size() && symbols.find(s[j]) != std::string_view::npos) {
+    while (j < s.size() && symbols.find(s[j]) != std::string_view::npos) ++j;
+    // "operator< <int>": the space only keeps the brackets apart.
+    if (j + 1 < s.size() && s[j] == ' ' && s[j + 1] == '<') ++j;
+    return j;
   }
-  s = s.substr(nameStart);
-  // Template arguments stay; only qualifier separators become dots.
-  std::string out;
-  out.reserve(s.size());
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == ':' && i + 1 < s.size() && s[i + 1] == ':') {
-      out.push_back('.');
-      ++i;
+  // "operator new[]", "operator bool", "operator std::string": up to the parameter list.
+  std::string open;
+  for (; j < s.size(); ++j) {
+    if (open.empty() && s[j] == '(') break;
+    track(open, s[j]);
+  }
+  return j;
+}
+
+// Splits at `separator` outside brackets, operator names kept whole.
+std::vector<std::string> splitTopLevel(const std::string& s, std::string_view separator) {
+  std::vector<std::string> parts(1);
+  std::string open;
+  for (size_t i = 0; i < s.size();) {
+    if (open.empty() && startsOperator(s, i)) {
+      const size_t end = operatorEnd(s, i);
+      parts.back().append(s, i, end - i);
+      i = end;
+    } else if (open.empty() && s.compare(i, separator.size(), separator) == 0) {
+      parts.emplace_back();
+      i += separator.size();
     } else {
-      out.push_back(s[i]);
+      track(open, s[i]);
+      parts.back().push_back(s[i++]);
     }
   }
+  return parts;
+}
+
+// A member function's qualifiers and a clone suffix belong to the word before them.
+bool isQualifierWord(const std::string& w) {
+  for (std::string_view q : {"const", "volatile"})
+    if (w.compare(0, q.size(), q) == 0 && (w.size() == q.size() || !isIdentifierChar(w[q.size()]))) return true;
+  return !w.empty() && (w[0] == '&' || w[0] == '[');
+}
+
+// One scope of the name: a function's parameters and qualifiers go, a lambda keeps its number.
+std::string scopeName(const std::string& part) {
+  if (part.rfind("{lambda(", 0) == 0) {
+    std::string open;
+    for (size_t i = 7; i < part.size(); ++i) {
+      track(open, part[i]);
+      if (open.empty()) return "{lambda" + part.substr(i + 1);
+    }
+    return part;
+  }
+  std::string open;
+  for (size_t i = 0; i < part.size();) {
+    if (open.empty() && startsOperator(part, i)) {
+      i = operatorEnd(part, i);
+      continue;
+    }
+    if (open.empty() && part[i] == '(' && i > 0 && part[i - 1] != ' ') return part.substr(0, i);
+    track(open, part[i++]);
+  }
+  return part;
+}
+}  // namespace
+
+std::string StackTrace::formatFrame(const std::string& demangled) {
+  std::string s = demangled;
+  for (const std::string noise : {"[abi:cxx11]", "(anonymous namespace)::", "__cxx11::"})
+    for (size_t at; (at = s.find(noise)) != std::string::npos;) s.erase(at, noise.size());
+  // A template function demangles with its return type first: the name is the last word,
+  // where spaces inside brackets or operator names do not part words.
+  std::vector<std::string> words;
+  for (auto& word : splitTopLevel(s, " ")) {
+    if (word.empty()) continue;
+    if (!words.empty() && words.back().back() == ')' && isQualifierWord(word))
+      words.back() += ' ' + word;
+    else
+      words.push_back(std::move(word));
+  }
+  if (words.empty()) return s;
+  std::string out;
+  for (const auto& part : splitTopLevel(words.back(), "::")) {
+    if (!out.empty()) out += '.';
+    out += scopeName(part);
+  }
+  // Names inside template arguments keep their own form, with dots.
+  for (size_t at; (at = out.find("::")) != std::string::npos;) out.replace(at, 2, ".");
   return out;
 }
 

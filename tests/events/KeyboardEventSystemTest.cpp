@@ -74,12 +74,16 @@ TEST_F(Keys, MisuseIsWarnedOrRaised) {
 }
 
 TEST_F(Keys, ResetDestroysTheMonitorAndANewOneStartsEmptyWhileAnOldDestroyKeepsTheNewInstance) {
-  auto* first = &KeyboardEventSystem::getInstance();
-  first->addKey(KeyCode::A);
+  // By identity, not address: the new monitor may well reuse the old one's memory.
+  auto& firstMonitor = KeyboardEventSystem::getInstance();
+  platform::Ref<KeyboardEventSystem> first(firstMonitor);
+  const platform::ObjectId firstId = firstMonitor.instanceId();
+  firstMonitor.addKey(KeyCode::A);
   KeyboardEventSystem::reset();
   step();
   auto& second = KeyboardEventSystem::getInstance();
-  EXPECT_NE(&second, first);
+  EXPECT_FALSE(first);
+  EXPECT_NE(second.instanceId(), firstId);
   EXPECT_FALSE(second.isPressed(KeyCode::A));
   // An older monitor going later must not take the current one with it.
   auto& stray = platform::SceneObject::create("old").addComponent<KeyboardEventSystem>();

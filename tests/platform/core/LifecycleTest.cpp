@@ -151,3 +151,87 @@ TEST_F(LifecycleRules, ReparentingUnderAnInactiveParentDisables) {
   EXPECT_THAT(j, ElementsAre("R:onDisable"));
   EXPECT_FALSE(o.activeInHierarchy());
 }
+
+namespace {
+// Destroys its own object as soon as it wakes.
+class SelfDestroyer : public Recorder {
+ public:
+  using Recorder::Recorder;
+  void awake() override {
+    Recorder::awake();
+    destroy(sceneObject());
+  }
+};
+// Hides its own object as soon as it wakes.
+class Hider : public Recorder {
+ public:
+  using Recorder::Recorder;
+  void awake() override {
+    Recorder::awake();
+    sceneObject().setActive(false);
+  }
+};
+}  // namespace
+
+TEST_F(LifecycleRules, AComponentWhoseDestroyIsDueBeforeItsFirstFrameGetsNoStartAndNoFrameCalls) {
+  SceneManager::registerScene("SelfDestroying", [this] { object("s").addComponent<SelfDestroyer>(j, "S"); });
+  const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+      {"object made and destroyed between frames",
+       [&] { destroy(object().addComponent<Recorder>(j, "S").sceneObject()); }},
+      {"component destroyed between frames", [&] { destroy(object().addComponent<Recorder>(j, "S")); }},
+      {"ancestor destroyed between frames",
+       [&] {
+         SceneObject& root = object("root");
+         object("child", &object("middle", &root)).addComponent<Recorder>(j, "S");
+         destroy(root);
+       }},
+      {"destroys itself in awake, scene loaded at once", [&] { engine().scenes().loadScene("SelfDestroying"); }},
+      {"destroys itself in awake, scene loaded in the background",
+       [&] {
+         auto op = engine().scenes().loadSceneAsync("SelfDestroying");
+         while (!op->isDone()) step();
+       }},
+  };
+  for (const auto& [name, setUp] : cases) {
+    j.clear();
+    setUp();
+    step(3);
+    EXPECT_THAT(only(j, "start"), ElementsAre()) << name;
+    EXPECT_THAT(only(j, "update"), ElementsAre()) << name;
+    EXPECT_THAT(only(j, "lateUpdate"), ElementsAre()) << name;
+    EXPECT_THAT(only(j, "fixedUpdate"), ElementsAre()) << name;
+    EXPECT_THAT(only(j, "onDestroy"), ElementsAre("S:onDestroy")) << name;
+  }
+}
+
+TEST_F(LifecycleRules, AnAwakeThatHidesItsOwnObjectLeavesTheComponentQuietUntilTheObjectIsShown) {
+  const std::vector<std::pair<std::string, std::function<Hider&()>>> cases = {
+      {"added to an active object", [&]() -> Hider& { return object().addComponent<Hider>(j, "H"); }},
+      {"activated later",
+       [&]() -> Hider& {
+         SceneObject& o = object();
+         o.setActive(false);
+         Hider& h = o.addComponent<Hider>(j, "H");
+         o.setActive(true);
+         return h;
+       }},
+      {"built in a scene",
+       [&]() -> Hider& {
+         Engine::BuildScope build(engine());
+         return object().addComponent<Hider>(j, "H");
+       }},
+  };
+  for (const auto& [name, make] : cases) {
+    j.clear();
+    Hider& h = make();
+    step(2);
+    EXPECT_THAT(j, ElementsAre("H:awake")) << name;
+    EXPECT_FALSE(h.isActiveAndEnabled()) << name;
+    h.sceneObject().setActive(true);
+    EXPECT_TRUE(h.isActiveAndEnabled()) << name;
+    step();
+    EXPECT_THAT(j, ::testing::IsSupersetOf({"H:onEnable", "H:start", "H:update"})) << name;
+    destroy(h.sceneObject());
+    step();
+  }
+}

@@ -147,3 +147,33 @@ TEST_F(Templating, InstantiatingAComponentOfATemplateGivesTheSameComponentOfTheC
   EXPECT_THROW(instantiate(live), std::invalid_argument);
   EXPECT_THROW(Templates::get().instantiate("Missing"), std::invalid_argument);
 }
+
+namespace {
+// Makes an object while its own scene is torn down, as a singleton's instance getter would.
+class Resurrector : public Component {
+ public:
+  void onDestroy() override { SceneObject::create("madeInOnDestroy"); }
+};
+}  // namespace
+
+TEST_F(Scenes, AnObjectMadeDuringTheTeardownBelongsToTheIncomingSceneAndGoesWithIt) {
+  SceneManager::registerScene("Doomed", [] { SceneObject::create("doomed").addComponent<Resurrector>(); });
+  engine().scenes().sceneUnloaded.subscribe([](const std::string& s) {
+    if (s == "Doomed") SceneObject::create("madeWhenUnloaded");
+  });
+  engine().scenes().loadScene("Doomed");
+  step();
+  engine().scenes().loadScene("New");
+  step();
+  for (const char* name : {"madeInOnDestroy", "madeWhenUnloaded"}) {
+    SceneObject* o = SceneObject::find(name);
+    ASSERT_NE(o, nullptr) << name;
+    EXPECT_EQ(o->sceneId(), engine().scenes().activeSceneId()) << name;
+  }
+  Ref<SceneObject> made(SceneObject::find("madeInOnDestroy"));
+  engine().scenes().loadScene("Old");
+  step();
+  EXPECT_FALSE(made);
+  EXPECT_EQ(SceneObject::find("madeInOnDestroy"), nullptr);
+  EXPECT_EQ(SceneObject::find("madeWhenUnloaded"), nullptr);
+}
