@@ -4,6 +4,7 @@
 #include "platform/render/Shader.h"
 #include "scenes/Game1Content.h"
 #include "scenes/MainRoadContent.h"
+#include "scenes/NotebookContent.h"
 #include "src/visual/VYRGrayscale.h"
 
 namespace scenes {
@@ -19,6 +20,7 @@ void registerAll() {
   platform::SceneManager::registerScene(MainRoadContent::INTERFACE, MainRoadContent::buildInterface);
   Game1Content::registerTemplates();
   platform::SceneManager::registerScene(Game1Content::SCENE, [] { Game1Content::addGame(Game1Content::build()); });
+  platform::SceneManager::registerScene(NotebookContent::SCENE, NotebookContent::build);
 }
 
 }  // namespace scenes
