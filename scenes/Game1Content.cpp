@@ -2,18 +2,16 @@
 
 #include <array>
 #include <functional>
-#include <string>
 
 #include "platform/core/Templates.h"
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/render/Camera.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/render/PlaceholderSprites.h"
-#include "platform/render/SortingLayer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "scenes/SceneKit.h"
 
 namespace scenes {
 
+using kit::part;
+using kit::sprite;
 using platform::Color;
 using platform::PlaceholderSprites;
 using platform::SceneObject;
@@ -41,21 +39,6 @@ std::shared_ptr<platform::Sprite> markSprite(int kind, Color color) {
     case 1: return PlaceholderSprites::triangle(80, 70, color);
     default: return PlaceholderSprites::star(80, color);
   }
-}
-
-SpriteRenderer& sprite(SceneObject& o, std::shared_ptr<platform::Sprite> s, int order = 0) {
-  auto& r = o.addComponent<SpriteRenderer>();
-  r.setSprite(std::move(s));
-  r.setSortingOrder(order);
-  return r;
-}
-
-SceneObject& part(const std::string& name, SceneObject& parent, Vec3 at, std::shared_ptr<platform::Sprite> s,
-                  int order) {
-  auto& o = SceneObject::create(name, &parent);
-  o.transform().setLocalPosition(at);
-  sprite(o, std::move(s), order);
-  return o;
 }
 
 // A body, a head, an eye, legs and a tail, with the kind's marks on the back.
@@ -92,34 +75,15 @@ void buildMark(SceneObject& root) {
   });
 }
 
-void buildStars(SceneObject& root) {
-  auto& ps = root.addComponent<platform::ParticleSystem>();
-  ps.setSprite(PlaceholderSprites::star(64, Color{1, 0.9f, 0.2f, 1}));
-  ps.loop = false;
-  ps.duration = 0.3f;
-  ps.startLifetime = 0.6f;
-  ps.startSpeed = 4;
-  ps.startSize = 0.4f;
-  ps.rateOverTime = 0;
-  ps.bursts = {{0, 24}};
-  ps.setSortingLayerName("foreground");
-  root.addComponent<VyrUtils::Visual::ParticleSystemCleaner>();
-}
-
 }  // namespace
 
 void Game1Content::registerTemplates() {
   platform::Templates::registerTemplate(MARK_TEMPLATE, buildMark);
-  platform::Templates::registerTemplate(STARS_TEMPLATE, buildStars);
+  platform::Templates::registerTemplate(STARS_TEMPLATE, kit::buildStars);
 }
 
 Game1Content Game1Content::build() {
-  auto& cameraObject = SceneObject::create("Main Camera");
-  cameraObject.setTag(platform::Camera::MAIN_CAMERA_TAG);
-  cameraObject.transform().setLocalPosition({0, 0, -10});
-  auto& camera = cameraObject.addComponent<platform::Camera>();
-  camera.setOrthographicSize(5);
-  camera.setBackgroundColor({0.80f, 0.92f, 0.98f, 1});
+  kit::mainCamera({0.80f, 0.92f, 0.98f, 1});
 
   auto& ground = SceneObject::create("Ground");
   ground.transform().setLocalPosition({0, -4.2f, 0});
@@ -142,23 +106,8 @@ Game1Content Game1Content::build() {
       content.markPositions.push_back({-0.9f + 2.1f * static_cast<float>(column) + (row % 2 == 0 ? 0.f : 0.6f),
                                        3.2f - 1.9f * static_cast<float>(row), 0});
 
-  for (int number = FIRST_BUTTON; number <= LAST_BUTTON; ++number) {
-    auto& button = SceneObject::create("Button" + std::to_string(number));
-    button.transform().setLocalPosition({-7.65f + 1.7f * static_cast<float>(number - FIRST_BUTTON), -4.2f, 0});
-    sprite(button, PlaceholderSprites::roundedRectangle(140, 140, 30, Color{1, 1, 1, 1}), 10);
-    button.addComponent<platform::BoxCollider2D>();
-    part("Digits", button, {0, 0, 0}, PlaceholderSprites::text(std::to_string(number), 80, {0.2f, 0.2f, 0.4f, 1}), 11);
-    content.buttons.push_back(&button);
-  }
-
-  auto& lives = SceneObject::create("Lives");
-  auto& hud = lives.addComponent<VyrUtils::GameUtil::LifeHUD>();
-  for (int i = 0; i < LIVES; ++i) {
-    auto& heart = part("Heart" + std::to_string(i + 1), lives, {5.6f + 1.0f * static_cast<float>(i), 4.3f, 0},
-                       PlaceholderSprites::heart(80, {0.9f, 0.15f, 0.25f, 1}), 20);
-    hud.hearts.push_back(heart.getComponent<SpriteRenderer>());
-  }
-  content.lifeHUD = &hud;
+  content.buttons = kit::numberButtons(FIRST_BUTTON, LAST_BUTTON, {-7.65f, -4.2f, 0});
+  content.lifeHUD = &kit::hearts(LIVES);
   return content;
 }
 

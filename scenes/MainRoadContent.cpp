@@ -3,22 +3,17 @@
 #include "platform/app/Application.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Templates.h"
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/render/Camera.h"
 #include "platform/render/PlaceholderSprites.h"
 #include "platform/render/SortingLayer.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/TextMesh.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/video/VideoPlayer.h"
-#include "src/common/camera/VYRCam.h"
-#include "src/events/MouseEventSystem.h"
+#include "scenes/SceneKit.h"
 #include "src/shell/LoadingScreen.h"
 #include "src/shell/SceneInitMonitor.h"
 #include "src/shell/config/ProductConfig.h"
@@ -32,59 +27,11 @@ using platform::Color;
 using platform::Rect;
 using platform::SceneObject;
 
-namespace {
-
-platform::Camera& mainCamera(Color background) {
-  auto& cameraObject = SceneObject::create("Main Camera");
-  cameraObject.setTag(platform::Camera::MAIN_CAMERA_TAG);
-  cameraObject.transform().setLocalPosition({0, 0, -10});
-  auto& camera = cameraObject.addComponent<platform::Camera>();
-  camera.setOrthographicSize(5);
-  camera.setBackgroundColor(background);
-  cameraObject.addComponent<common::VYRCam>().attachedCamera = &camera;
-  return camera;
-}
-
-platform::RectTransform& box(SceneObject& parent, const char* name, Rect at) {
-  auto& r = platform::RectTransform::require(SceneObject::create(name, &parent));
-  r.setAnchorMin({0, 0});
-  r.setAnchorMax({0, 0});
-  r.setPivot({0, 0});
-  r.setAnchoredPosition({at.x, at.y});
-  r.setSizeDelta({at.width, at.height});
-  return r;
-}
-
-template <class Control>
-Control& control(SceneObject& parent, const char* name, Rect at, Color color) {
-  auto& o = box(parent, name, at).sceneObject();
-  o.addComponent<platform::Image>().setColor(color);
-  return o.addComponent<Control>();
-}
-
-// A round sprite button in the world, reached through the pointer processor.
-events::MouseEventSystem& spriteButton(const char* name, platform::Vec3 at, Color color) {
-  auto& o = SceneObject::create(name);
-  o.transform().setPosition(at);
-  auto& sprite = o.addComponent<platform::SpriteRenderer>();
-  sprite.setSprite(platform::PlaceholderSprites::circle(64));
-  sprite.setColor(color);
-  sprite.setSortingLayerName("foreground1");
-  o.addComponent<platform::BoxCollider2D>();
-  return o.addComponent<events::MouseEventSystem>();
-}
-
-void title(const std::string& text, platform::Vec3 at, float size) {
-  auto& o = SceneObject::create("Title");
-  o.transform().setPosition(at);
-  auto& mesh = o.addComponent<platform::TextMesh>();
-  mesh.setText(text);
-  mesh.setFontSize(static_cast<int>(size));
-  mesh.setColor({0.15f, 0.2f, 0.35f, 1});
-  mesh.setAnchor(platform::TextAnchor::MIDDLE_CENTER);
-}
-
-}  // namespace
+using kit::box;
+using kit::control;
+using kit::mainCamera;
+using kit::spriteButton;
+using kit::title;
 
 void MainRoadContent::registerSortingLayers() {
   // Drawn in this order, after "Default": the curtain on "foreground9" covers the games and the

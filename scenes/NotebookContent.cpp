@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/physics/BoxCollider2D.h"
-#include "platform/render/Camera.h"
 #include "platform/render/PlaceholderSprites.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
@@ -15,7 +14,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "src/common/camera/VYRCam.h"
+#include "scenes/SceneKit.h"
 #include "src/events/MouseEventSystem.h"
 #include "src/gamekit/GameCloseButton.h"
 #include "src/notebook/AreaLoader.h"
@@ -40,46 +39,22 @@ namespace {
 const Color INK{0.17f, 0.35f, 0.63f, 1};
 const Color PAPER{0.99f, 0.96f, 0.89f, 1};
 
-platform::Camera& mainCamera(Color background) {
-  auto& cameraObject = SceneObject::create("Main Camera");
-  cameraObject.setTag(platform::Camera::MAIN_CAMERA_TAG);
-  cameraObject.transform().setLocalPosition({0, 0, -10});
-  auto& camera = cameraObject.addComponent<platform::Camera>();
-  camera.setOrthographicSize(5);
-  camera.setBackgroundColor(background);
-  cameraObject.addComponent<common::VYRCam>().attachedCamera = &camera;
-  return camera;
-}
-
 platform::SpriteRenderer& sprite(SceneObject& o, std::shared_ptr<platform::Sprite> s, const std::string& layer,
                                  int order) {
-  auto& r = o.addComponent<platform::SpriteRenderer>();
-  r.setSprite(std::move(s));
+  auto& r = kit::sprite(o, std::move(s), order);
   r.setSortingLayerName(layer);
-  r.setSortingOrder(order);
   return r;
 }
 
-// A round sprite button with its sign, clickable through the pointer processor.
-SceneObject& spriteButton(const std::string& name, Vec3 at, const std::string& sign, Color color,
-                          const std::string& layer = "foreground1", int order = 0, SceneObject* parent = nullptr) {
-  auto& o = SceneObject::create(name, parent);
-  o.transform().setPosition(at);
-  sprite(o, PlaceholderSprites::circle(90, color), layer, order);
-  o.addComponent<platform::BoxCollider2D>();
-  auto& label = SceneObject::create("Sign", &o);
-  sprite(label, PlaceholderSprites::text(sign, 48, Color::white()), layer, order + 1);
+// A kit button, larger, with its sign on it.
+SceneObject& signButton(const std::string& name, Vec3 at, const std::string& sign, Color color,
+                        const std::string& layer = "foreground1", int order = 0) {
+  auto& o = kit::spriteButton(name, at, color, layer).sceneObject();
+  o.transform().setLocalScale({1.4f, 1.4f, 1});
+  o.getComponent<platform::SpriteRenderer>()->setSortingOrder(order);
+  auto& label = kit::part("Sign", o, {0, 0, 0}, PlaceholderSprites::text(sign, 34, Color::white()), order + 1);
+  label.getComponent<platform::SpriteRenderer>()->setSortingLayerName(layer);
   return o;
-}
-
-platform::RectTransform& box(SceneObject& parent, const std::string& name, Rect at) {
-  auto& r = platform::RectTransform::require(SceneObject::create(name, &parent));
-  r.setAnchorMin({0, 0});
-  r.setAnchorMax({0, 0});
-  r.setPivot({0, 0});
-  r.setAnchoredPosition({at.x, at.y});
-  r.setSizeDelta({at.width, at.height});
-  return r;
 }
 
 platform::RectTransform& stretched(SceneObject& parent, const std::string& name) {
@@ -101,10 +76,9 @@ platform::Text& label(SceneObject& parent, const std::string& name, const std::s
 }
 
 platform::Button& uiButton(SceneObject& parent, const std::string& name, Rect at, const std::string& text) {
-  auto& o = box(parent, name, at).sceneObject();
-  o.addComponent<platform::Image>().setColor(INK);
-  label(o, "Text", text, 28, Color::white());
-  return o.addComponent<platform::Button>();
+  auto& button = kit::control<platform::Button>(parent, name, at, INK);
+  label(button.sceneObject(), "Text", text, 28, Color::white());
+  return button;
 }
 
 // A collider over the whole screen that takes every tap for nothing, so what is beneath stays still.
@@ -125,7 +99,7 @@ Vec3 NotebookContent::zoneCentre(int zone) {
 }
 
 void NotebookContent::build() {
-  mainCamera({0.55f, 0.62f, 0.70f, 1});
+  kit::mainCamera({0.55f, 0.62f, 0.70f, 1});
 
   auto& viewerObject = SceneObject::create("VirtualRevista");
   auto& viewer = viewerObject.addComponent<VirtualRevista>();
@@ -150,14 +124,14 @@ void NotebookContent::build() {
     viewer.pageColliders.push_back(&o);
   }
 
-  viewer.prevBtn = {&spriteButton("PrevPage", PREV_AT, "<", INK)};
-  viewer.nextBtn = {&spriteButton("NextPage", NEXT_AT, ">", INK)};
+  viewer.prevBtn = {&signButton("PrevPage", PREV_AT, "<", INK)};
+  viewer.nextBtn = {&signButton("NextPage", NEXT_AT, ">", INK)};
   const Color chapterColor{0.85f, 0.45f, 0.15f, 1};
-  viewer.prevChapterBtns = {&spriteButton("PrevChapter", PREV_CHAPTER_AT, "<<", chapterColor)};
-  viewer.nextChapterBtns = {&spriteButton("NextChapter", NEXT_CHAPTER_AT, ">>", chapterColor)};
-  viewer.contentOpenButton = &spriteButton("ContentsOpener", CONTENTS_AT, "≡", {0.2f, 0.6f, 0.35f, 1});
+  viewer.prevChapterBtns = {&signButton("PrevChapter", PREV_CHAPTER_AT, "<<", chapterColor)};
+  viewer.nextChapterBtns = {&signButton("NextChapter", NEXT_CHAPTER_AT, ">>", chapterColor)};
+  viewer.contentOpenButton = &signButton("ContentsOpener", CONTENTS_AT, "≡", {0.2f, 0.6f, 0.35f, 1});
 
-  auto& close = spriteButton("CloseButton", CLOSE_AT, "X", {0.85f, 0.2f, 0.2f, 1});
+  auto& close = signButton("CloseButton", CLOSE_AT, "X", {0.85f, 0.2f, 0.2f, 1});
   close.addComponent<Scripts::Interface::GameCloseButton>();
 
   auto& previewFrame = SceneObject::create("PreviewFrame");
@@ -174,7 +148,9 @@ void NotebookContent::build() {
   detail.transform().setPosition({0, -0.2f, 0});
   detail.transform().setLocalScale({0.85f, 0.85f, 1});
   viewer.detailView = &sprite(detail, nullptr, "foreground2", 1);
-  viewer.detailViewBackButton = &spriteButton("DetailBack", BACK_AT, "<", INK, "foreground2", 3, &detailHolder);
+  auto& back = signButton("DetailBack", BACK_AT, "<", INK, "foreground2", 3);
+  back.transform().setParent(&detailHolder.transform());
+  viewer.detailViewBackButton = &back;
   viewer.detailViewHolder = &detailHolder;
   detailHolder.setActive(false);
 
@@ -185,18 +161,18 @@ void NotebookContent::build() {
   scaler.setReferenceResolution({1280, 720});
 
   // The field sits under the page's lower left corner, clear of every world button.
-  auto& fieldGroup = box(canvasObject, "PageNumber", {16, 6, 230, 40}).sceneObject();
-  label(box(fieldGroup, "Label", {0, 0, 100, 40}).sceneObject(), "Text", "Pagina", 24, Color::white());
-  auto& fieldObject = box(fieldGroup, "PageField", {100, 0, 120, 40}).sceneObject();
+  auto& fieldGroup = kit::box(canvasObject, "PageNumber", {16, 6, 230, 40}).sceneObject();
+  label(kit::box(fieldGroup, "Label", {0, 0, 100, 40}).sceneObject(), "Text", "Pagina", 24, Color::white());
+  auto& fieldObject = kit::box(fieldGroup, "PageField", {100, 0, 120, 40}).sceneObject();
   fieldObject.addComponent<platform::Image>().setColor(Color::white());
   auto& field = fieldObject.addComponent<platform::InputField>();
   field.setContentType(platform::InputField::ContentType::INTEGER_NUMBER);
   field.setTextComponent(&label(fieldObject, "Text", "", 26, {0.1f, 0.1f, 0.1f, 1}));
   viewer.pageNumberField = &field;
 
-  auto& content = box(canvasObject, "Cuprins", {440, 150, 400, 420}).sceneObject();
+  auto& content = kit::box(canvasObject, "Cuprins", {440, 150, 400, 420}).sceneObject();
   content.addComponent<platform::Image>().setColor(PAPER);
-  label(box(content, "Title", {0, 350, 400, 60}).sceneObject(), "Text", "Cuprins", 36, INK);
+  label(kit::box(content, "Title", {0, 350, 400, 60}).sceneObject(), "Text", "Cuprins", 36, INK);
   for (size_t i = 0; i < CHAPTER_STARTS.size(); ++i) {
     const std::string name = "Capitolul " + std::to_string(i + 1);
     auto& button = uiButton(content, name, {60, 270 - 75 * static_cast<float>(i), 280, 56}, name);

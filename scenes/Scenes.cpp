@@ -9,18 +9,43 @@
 
 namespace scenes {
 
+const std::vector<SceneEntry>& sceneRegistry() {
+  // A new scene is one line here.
+  static const std::vector<SceneEntry> registry{
+      {MainRoadContent::START, MainRoadContent::buildStart, MainRoadContent::registerTemplates, {}, {"logo.mp4"}},
+      {MainRoadContent::VIDEO_PLAYER, MainRoadContent::buildVideoPlayer, {}, {}, {}},
+      {MainRoadContent::INTERFACE, MainRoadContent::buildInterface, {}, {}, {"intro.mp4"}},
+      {Game1Content::SCENE,
+       [] { Game1Content::addGame(Game1Content::build()); },
+       Game1Content::registerTemplates,
+       {},
+       {"c4i1.mp4", "c4o1g.mp4", "c4o1b.mp4"}},
+      {NotebookContent::SCENE, NotebookContent::build, {}, {}, {}},
+  };
+  return registry;
+}
+
+std::vector<std::string> sceneNames() {
+  std::vector<std::string> names;
+  for (const SceneEntry& entry : sceneRegistry()) names.push_back(entry.name);
+  return names;
+}
+
+const SceneEntry* findScene(std::string_view name) {
+  for (const SceneEntry& entry : sceneRegistry())
+    if (entry.name == name) return &entry;
+  return nullptr;
+}
+
 void registerAll() {
   // The project's shaders by the names its components ask for.
   platform::Shader::add(VyrUtils::Visual::VYRGrayscale::SHADER_NAME, platform::ShaderEffect::GRAYSCALE,
                         platform::Shader::EFFECT_AMOUNT);
   MainRoadContent::registerSortingLayers();
-  MainRoadContent::registerTemplates();
-  platform::SceneManager::registerScene(MainRoadContent::START, MainRoadContent::buildStart);
-  platform::SceneManager::registerScene(MainRoadContent::VIDEO_PLAYER, MainRoadContent::buildVideoPlayer);
-  platform::SceneManager::registerScene(MainRoadContent::INTERFACE, MainRoadContent::buildInterface);
-  Game1Content::registerTemplates();
-  platform::SceneManager::registerScene(Game1Content::SCENE, [] { Game1Content::addGame(Game1Content::build()); });
-  platform::SceneManager::registerScene(NotebookContent::SCENE, NotebookContent::build);
+  for (const SceneEntry& entry : sceneRegistry()) {
+    if (entry.registerTemplates) entry.registerTemplates();
+    platform::SceneManager::registerScene(entry.name, entry.build);
+  }
 }
 
 }  // namespace scenes

@@ -134,6 +134,12 @@ int main(int argc, char** argv) {
   // Sound clips load from the same resources folder as every other asset.
   platform::AudioClip::setResourcesPath(platform::Resources::root());
   scenes::registerAll();
+  if (!scenes::findScene(options.scene)) {
+    std::string known;
+    for (const std::string& name : scenes::sceneNames()) known += " " + name;
+    std::fprintf(stderr, "workbook: no scene named '%s'; the scenes are:%s\n", options.scene.c_str(), known.c_str());
+    return 2;
+  }
   if (!engine.scenes().loadScene(options.scene)) return 2;
   engine.run(options.frames);
   int status = screenshot && !screenshot->write(options.screenshot) ? 1 : 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -10,7 +11,6 @@
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneObject.h"
-#include "src/common/logging/VYRLogger.h"
 #include "src/events/MouseEventType.h"
 #include "src/events/ParticleSystemEvent.h"
 #include "src/gamekit/LifeHUD.h"
@@ -38,10 +38,12 @@ class RoundGame : public Scripts::Interface::MainGameScript<AnswerType> {
   platform::Ref<VyrUtils::GameUtil::LifeHUD> lifeHUD;
   int32_t toAsk = 0;
 
-  // Each game words its log lines a little differently.
+  // Each game words its log lines a little differently; an empty one is not logged.
   std::string goodLog = "GOOD!";
   std::string badLog = "BAD!";
   std::string endLog = "END GAME!";
+  // Some games log their end line before the outro is filed rather than after.
+  bool logsEndBeforeDie = false;
 
   void start() override {
     RoundSounds sounds = RoundPattern::setUpSounds(goodFXClip, badFXClip, resetsSounds);
@@ -61,9 +63,8 @@ class RoundGame : public Scripts::Interface::MainGameScript<AnswerType> {
 
   void FSCreen_FadeEvent(VyrUtils::Visual::FadeScreen::FadeScreen&, VyrUtils::Visual::FadeScreen::FadeState state) {
     using VyrUtils::Visual::FadeScreen::FadeState;
-    // Fully black: the change of question is never seen. Clear again: the child may tap.
-    if (state == FadeState::VISIBLE) nextQuestion();
-    if (state == FadeState::INVISIBLE) canClick = true;
+    if (state == FadeState::VISIBLE) atCurtainBlack();
+    if (state == FadeState::INVISIBLE) atCurtainCleared();
   }
 
   void RoundGame_ParticleSystemDone(events::ParticleSystemEvent&) { questionDone(); }
@@ -89,6 +90,10 @@ class RoundGame : public Scripts::Interface::MainGameScript<AnswerType> {
   virtual std::vector<std::shared_ptr<platform::AudioClip>> spokenClips() const { return {}; }
   // Child 0 neutral, 1 happy, 2 sad; none where the game has no mascot.
   virtual VyrUtils::Visual::ObjectSequence* mascot() const { return nullptr; }
+  // Fully black: the change of question is never seen.
+  virtual void atCurtainBlack() { nextQuestion(); }
+  // Clear again: the child may tap.
+  virtual void atCurtainCleared() { canClick = true; }
 
   // Tracking games count each wrong answer once per question; the others every tap.
   bool tracksWrongAnswers = true;
@@ -108,15 +113,26 @@ class RoundGame : public Scripts::Interface::MainGameScript<AnswerType> {
     if (playingClip) playingClip->Play();
   }
 
-  // Stars at `starsAt` (the world origin unless the game shows them at the answer); the next
-  // question or the win follows when they are done.
+  // A good answer: its own part, then the stars at `starsAt` (the world origin unless the game
+  // shows them at the answer); the next question or the win follows when they are done.
   void goodAnswer(const AnswerType& answer, platform::Vec3 starsAt = {}) {
+    answeredWell(answer);
+    showStars(starsAt);
+  }
+
+  // The answer's part of a good answer: taps closed, the log, the good sound, the happy face and
+  // the answer registered. A game that shows its stars later or elsewhere calls showStars then.
+  void answeredWell(const AnswerType& answer) {
     canClick = false;
-    VyrUtils::Common::Logging::VYRLogger::Log(goodLog, this);
+    RoundPattern::log(goodLog, this);
     GoodFXSoundClip->Play();
     if (auto* face = mascot()) RoundPattern::showFace(*face, RoundPattern::HAPPY);
     if (tracksWrongAnswers) this->RegisterAnswer(true, answer);
-    // Content without stars goes on at once rather than stall.
+  }
+
+  // The stars' part: when they are done the question is; content without stars goes on at once
+  // rather than stall.
+  void showStars(platform::Vec3 starsAt = {}) {
     if (!starsFX) {
       questionDone();
       return;
@@ -129,16 +145,35 @@ class RoundGame : public Scripts::Interface::MainGameScript<AnswerType> {
   // nothing, and the last life ends the game at once, without the wrong sound.
   bool wrongAnswer(const AnswerType& answer) {
     if (tracksWrongAnswers && !this->IsUniqueBadAnswer(answer)) return false;
-    if (lifeHUD && lifeHUD->decreaseLifes() <= 0) {
+    if (!RoundPattern::wrongAnswer(*this, lifeHUD.get(), *BadFXSoundClip, badLog, mascot(), mascotResetName,
+                                   [this] { ResetMascot(); })) {
       canClick = false;
       this->die(0);
       return false;
     }
     if (tracksWrongAnswers) this->RegisterAnswer(false, answer);
-    BadFXSoundClip->Play();
-    VyrUtils::Common::Logging::VYRLogger::Log(badLog, this);
-    if (auto* face = mascot()) RoundPattern::showSadFace(*this, *face, mascotResetName, [this] { ResetMascot(); });
     return true;
+  }
+
+  // toAsk cut to the questions the content can tell apart, with a warning.
+  void clampToAsk(int32_t limit) { toAsk = RoundPattern::clampToContent(toAsk, limit, "toAsk", this); }
+  // Runs a question's draws before anything changes; false when a randomizer ran out, and then
+  // the game has ended won.
+  bool drawOrWin(const std::function<void()>& draws) {
+    return RoundPattern::drawOrEnd(
+        draws,
+        [this] {
+          canClick = false;
+          this->die(1);
+        },
+        this);
+  }
+
+  // The last question's pieces go and the next one is laid out, the mascot back to neutral.
+  void nextQuestion() {
+    ResetMascot();
+    clearQuestion();
+    askQuestion();
   }
 
   int32_t asked = 0;
@@ -155,20 +190,15 @@ class RoundGame : public Scripts::Interface::MainGameScript<AnswerType> {
   void questionDone() {
     asked += 1;
     if (asked >= toAsk) {
+      if (logsEndBeforeDie) RoundPattern::log(endLog, this);
       this->die(1);
-      VyrUtils::Common::Logging::VYRLogger::Log(endLog, this);
+      if (!logsEndBeforeDie) RoundPattern::log(endLog, this);
     } else if (FSCreen) {
       RoundPattern::fadeBetweenQuestions(*FSCreen);
     } else {
       nextQuestion();
       canClick = true;
     }
-  }
-
-  void nextQuestion() {
-    ResetMascot();
-    clearQuestion();
-    askQuestion();
   }
 };
 

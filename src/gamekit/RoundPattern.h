@@ -8,7 +8,9 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 #include "src/events/MouseEventType.h"
+#include "src/gamekit/LifeHUD.h"
 #include "src/sound/SoundClip.h"
 #include "src/sound/SoundManager.h"
 #include "src/visual/FadeScreen.h"
@@ -56,6 +58,26 @@ class RoundPattern {
   // A copy of the stars template; it destroys itself once its particles are done.
   static VyrUtils::Visual::ParticleSystemCleaner& spawnStars(const VyrUtils::Visual::ParticleSystemCleaner& starsFX,
                                                              platform::Vec3 position, platform::Quat rotation);
+
+  // An empty text logs nothing, so a game without that line leaves its wording empty.
+  static void log(const std::string& text, const platform::Object* context);
+
+  // What a wrong answer costs: a life, then the wrong sound, `log` and, with a mascot, the sad
+  // face and its reset by name. False when it took the last life: then nothing plays and the
+  // caller ends the game lost. Without `lifeHUD` no answer ever loses.
+  static bool wrongAnswer(platform::Component& game, VyrUtils::GameUtil::LifeHUD* lifeHUD,
+                          VyrUtils::Sound::SoundClip& badSound, const std::string& log,
+                          VyrUtils::Visual::ObjectSequence* mascot = nullptr, const std::string& resetName = {},
+                          std::function<void()> reset = {});
+
+  // `wanted` questions (or rounds, named by `what`), cut with a warning to the `limit` that the
+  // content can tell apart.
+  static int32_t clampToContent(int32_t wanted, int32_t limit, const std::string& what,
+                                const platform::Object* context);
+  // Runs every draw of a question before the screen changes. A randomizer that runs out is a
+  // game played to its end: warned, `endWon` runs and the answer is false.
+  static bool drawOrEnd(const std::function<void()>& draws, const std::function<void()>& endWon,
+                        const platform::Object* context);
 
   static void showFace(VyrUtils::Visual::ObjectSequence& mascot, Face face);
   // Sad now, and `reset` (run by name on `game`) after SAD_FACE_SECONDS; a pending reset of the

@@ -18,6 +18,7 @@
 #include "platform/render/SortingLayer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "src/events/MouseEventSystem.h"
+#include "src/gamekit/Randomizer.h"
 #include "src/gamekit/RoundGame.h"
 #include "src/video/MovieConfig.h"
 
@@ -61,6 +62,14 @@ class QuizGame : public gamekit::RoundGame<SceneObject*> {
   std::vector<Layout> layouts;
   Ref<SceneObject> piece;
 
+  // Hooks a test switches on; unset, the game keeps the round's defaults.
+  std::function<void()> atBlack, atCleared;
+  bool starsLater = false;         // a good answer shows its stars only at showStarsNow
+  int32_t questionsInContent = 0;  // when set, one draw per question from that many
+  bool clampsToContent = true;
+  using RoundGame::logsEndBeforeDie;
+  void showStarsNow() { showStars(); }
+
   void die(int state) override {
     if (onDie) onDie(state);
     RoundGame::die(state);
@@ -68,12 +77,17 @@ class QuizGame : public gamekit::RoundGame<SceneObject*> {
 
  protected:
   void setUpPieces() override {
+    if (questionsInContent > 0) {
+      if (clampsToContent) clampToAsk(questionsInContent);
+      questionDraw.emplace(0, questionsInContent - 1, false);
+    }
     for (auto& button : buttons)
       button->addComponent<MouseEventSystem>().MouseEvent.subscribe(this, &QuizGame::onButtonClick);
     if (relistenButton)
       relistenButton->addComponent<MouseEventSystem>().MouseEvent.subscribe(this, &QuizGame::DoRelisten);
   }
   void layOutQuestion() override {
+    if (questionDraw && !drawOrWin([this] { questionDraw->getRandom(*questionDraw->randomRule); })) return;
     const int question = static_cast<int>(layouts.size());
     layouts.push_back(
         {question, platform::Time::time(), FSCreen ? std::optional(FSCreen->CurrentState()) : std::nullopt});
@@ -83,12 +97,18 @@ class QuizGame : public gamekit::RoundGame<SceneObject*> {
   void clearQuestion() override { platform::destroy(piece.get()); }
   std::vector<std::shared_ptr<platform::AudioClip>> spokenClips() const override { return Clips; }
   ObjectSequence* mascot() const override { return face.get(); }
+  void atCurtainBlack() override { atBlack ? atBlack() : RoundGame::atCurtainBlack(); }
+  void atCurtainCleared() override { atCleared ? atCleared() : RoundGame::atCurtainCleared(); }
 
  private:
+  std::optional<VyrUtils::GameUtil::Randomizer> questionDraw;
+
   void onButtonClick(SceneObject* target, MouseEventType type) {
     if (!RoundPattern::acceptsClick(type, canClick)) return;
     const auto question = static_cast<size_t>(layouts.back().question);
-    if (target == buttons[question % buttons.size()].get())
+    if (target == buttons[question % buttons.size()].get() && starsLater)
+      answeredWell(target);
+    else if (target == buttons[question % buttons.size()].get())
       goodAnswer(target, target->transform().position());
     else
       wrongAnswer(target);
@@ -355,4 +375,135 @@ TEST_F(RoundGameTest, EveryWayOfSettingUpGivesAPlayableFirstQuestionAtOnce) {
     EXPECT_NEAR(*open - *starsDone, c.reopensAfterStars, 2 * FRAME_STEP);
     EXPECT_EQ(game.layouts.size(), 2u);
   }
+}
+
+TEST_F(RoundGameTest, AGameMayTakeOverTheStepsAtTheBlackAndTheClearedCurtain) {
+  std::optional<double> black, cleared;
+  QuizGame& game = play(3, [&](QuizGame& g) {
+    g.atBlack = [&] { black = platform::Time::time(); };
+    g.atCleared = [&] { cleared = platform::Time::time(); };
+  });
+  tap(game, GOOD);
+  const double tapped = platform::Time::time();
+  advance(3);
+  ASSERT_TRUE(black && cleared);
+  EXPECT_NEAR(*cleared - *black, RoundPattern::CURTAIN_DELAY + RoundPattern::CURTAIN_SPEED, 2 * FRAME_STEP);
+  EXPECT_GT(*black - tapped, RoundPattern::CURTAIN_SPEED);
+  EXPECT_EQ(game.layouts.size(), 1u) << "no next question unless the game lays it out";
+  EXPECT_FALSE(game.canClick) << "nor taps back unless the game opens them";
+}
+
+TEST_F(RoundGameTest, TheAnswersPartOfAGoodAnswerComesFirstAndItsStarsWhenTheGameShowsThem) {
+  QuizGame& game = play(3, [](QuizGame& g) { g.starsLater = true; });
+  tap(game, GOOD);
+  EXPECT_FALSE(game.canClick);
+  EXPECT_TRUE(logged(platform::LogType::LOG, "GOOD!"));
+  EXPECT_EQ(faceShown(game), RoundPattern::HAPPY);
+  EXPECT_EQ(game.goodAnswerCount, 1);
+  EXPECT_TRUE(stars(game).empty());
+  advance(2);
+  EXPECT_EQ(game.asked, 0) << "the question is done only with its stars";
+  game.showStarsNow();
+  EXPECT_EQ(stars(game).size(), 1u);
+  advance(2);
+  EXPECT_EQ(game.asked, 1);
+  EXPECT_EQ(game.layouts.size(), 2u);
+}
+
+TEST_F(RoundGameTest, EmptyLogLinesAreNotLoggedAndTheEndLineMayComeBeforeTheOutro) {
+  QuizGame& game = play(3, [](QuizGame& g) {
+    g.goodLog = "";
+    g.badLog = "";
+    g.toAsk = 1;
+    g.logsEndBeforeDie = true;
+  });
+  tap(game, WRONG);
+  tap(game, GOOD);
+  advance(1);
+  EXPECT_EQ(deaths, std::vector<int>{1});
+  EXPECT_EQ(logs(""), 0u);
+  EXPECT_EQ(logs("GOOD!"), 0u);
+  EXPECT_EQ(logs("BAD!"), 0u);
+  EXPECT_EQ(logs("END GAME!"), 1u);
+  EXPECT_TRUE(endLoggedBeforeDeath);
+}
+
+TEST_F(RoundGameTest, MoreQuestionsThanTheContentHoldsAreCutWithAWarningAndADrawThatRunsOutWins) {
+  struct Case {
+    bool clamps;
+    int expectedToAsk;
+  };
+  for (const Case c : {Case{true, 2}, Case{false, 5}}) {
+    SCOPED_TRACE(c.clamps);
+    deaths.clear();
+    clearConsole();
+    QuizGame& game = play(3, [&](QuizGame& g) {
+      g.toAsk = 5;
+      g.questionsInContent = 2;
+      g.clampsToContent = c.clamps;
+    });
+    EXPECT_EQ(game.toAsk, c.expectedToAsk);
+    for (int question = 0; question < 2; ++question) {
+      tap(game, question % 3);
+      advance(2.5);
+    }
+    EXPECT_EQ(deaths, std::vector<int>{1}) << "two questions played, the game won";
+    EXPECT_EQ(game.layouts.size(), 2u);
+    std::vector<std::string> warned;
+    for (const std::string& w : messages(platform::LogType::WARNING))
+      if (w.find(c.clamps ? "toAsk 5 is more than the 2" : "Cannot lay out another question") != std::string::npos)
+        warned.push_back(w);
+    EXPECT_EQ(warned.size(), 1u);
+    EXPECT_EQ(filedMovie(), "c4o5g.mp4");
+    platform::destroy(game.sceneObject());
+    step();
+  }
+}
+
+namespace {
+
+// A game on MainGameScript alone that prices its wrong answers as the round does.
+class TallyGame : public Scripts::Interface::MainGameScript<int> {
+ public:
+  platform::Ref<VyrUtils::GameUtil::LifeHUD> lifeHUD;
+  std::shared_ptr<VyrUtils::Sound::SoundClip> bad;
+  Ref<ObjectSequence> face;
+  int resets = 0;
+
+  void wrong() {
+    if (!RoundPattern::wrongAnswer(*this, lifeHUD.get(), *bad, "BAD", face.get(), "Reset", [this] {
+          ++resets;
+          RoundPattern::showFace(*face, RoundPattern::NEUTRAL);
+        }))
+      die(0);
+  }
+};
+
+}  // namespace
+
+TEST_F(RoundGameTest, AGameWithoutTheRoundPricesAWrongAnswerWithTheSameHelper) {
+  QuizGame& quiz = play();  // for its hearts, face and sound manager
+  auto& game = object("Tally").addComponent<TallyGame>();
+  game.lifeHUD = quiz.lifeHUD;
+  game.bad = quiz.BadFXSoundClip;
+  game.face = quiz.face;
+  step();
+  game.wrong();
+  step();
+  EXPECT_EQ(heartsShown(quiz), 2);
+  EXPECT_EQ(plays("bad"), 1u);
+  EXPECT_EQ(logs("BAD"), 1u);
+  EXPECT_EQ(faceShown(quiz), RoundPattern::SAD);
+  advance(0.5);
+  game.wrong();
+  advance(0.7);
+  EXPECT_EQ(game.resets, 0) << "the sad face lasts a second from the last wrong answer";
+  advance(0.4);
+  EXPECT_EQ(game.resets, 1);
+  EXPECT_EQ(faceShown(quiz), RoundPattern::NEUTRAL);
+  game.wrong();
+  step();
+  EXPECT_EQ(plays("bad"), 2u) << "the last life goes without a sound";
+  EXPECT_TRUE(game.gameIsDead);
+  EXPECT_EQ(filedMovie(), "c4o5b.mp4");
 }

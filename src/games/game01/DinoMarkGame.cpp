@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <stdexcept>
 #include <string>
 
 #include "platform/core/Engine.h"
@@ -38,13 +37,8 @@ void DinoMarkGame::start() {
 }
 
 void DinoMarkGame::clampToAsk() {
-  const int32_t limit = std::min<int32_t>(MAX_MARKS - MIN_MARKS + 1, static_cast<int32_t>(dino->children.size()));
-  if (toAsk > limit) {
-    VYRLogger::LogWarning("toAsk " + std::to_string(toAsk) + " is more than the " + std::to_string(limit) +
-                              " questions this content can tell apart; asking " + std::to_string(limit),
-                          this);
-    toAsk = limit;
-  }
+  toAsk = RoundPattern::clampToContent(
+      toAsk, std::min<int32_t>(MAX_MARKS - MIN_MARKS + 1, static_cast<int32_t>(dino->children.size())), "toAsk", this);
 }
 
 void DinoMarkGame::AskQ() {
@@ -52,17 +46,18 @@ void DinoMarkGame::AskQ() {
   positionRandom.emplace(markPositions, false);
   int dinoKind = 0;
   std::vector<int> places;
-  // Every draw comes before anything changes on screen, so running out never leaves half a layout.
-  try {
-    markCount = numberRandom.getRandom(*numberRandom.randomRule);
-    dinoKind = dinoRandom->getRandom(*dinoRandom->randomRule);
-    for (int i = 0; i < markCount; ++i) places.push_back(positionRandom->getRandom(*positionRandom->randomRule));
-  } catch (const std::runtime_error& e) {
-    VYRLogger::LogWarning(std::string("Cannot lay out another question (") + e.what() + "), ending the game", this);
-    canClick = false;
-    die(1);
-    return;
-  }
+  const bool drawn = RoundPattern::drawOrEnd(
+      [&] {
+        markCount = numberRandom.getRandom(*numberRandom.randomRule);
+        dinoKind = dinoRandom->getRandom(*dinoRandom->randomRule);
+        for (int i = 0; i < markCount; ++i) places.push_back(positionRandom->getRandom(*positionRandom->randomRule));
+      },
+      [this] {
+        canClick = false;
+        die(1);
+      },
+      this);
+  if (!drawn) return;
   dino->setCurrentChildIndex(dinoKind);
 
   for (auto& mark : spawnedMarks)

@@ -1,97 +1,41 @@
 #include <gmock/gmock.h>
 
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "platform/audio/AudioClip.h"
-#include "platform/core/Engine.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
-#include "platform/render/Camera.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/testing/input/ScriptedInput.h"
 #include "scenes/Game1Content.h"
-#include "scenes/Scenes.h"
-#include "src/shell/NavigationEventSystem.h"
-#include "src/video/MovieConfig.h"
 #include "src/visual/FadeScreen.h"
-#include "tests/gamekit/GameSceneTest.h"
+#include "src/visual/ObjectSequence.h"
+#include "tests/support/SceneTest.h"
 
 using Games::Game1::DinoMarkGame;
 using platform::LogType;
 using platform::SceneObject;
 using scenes::Game1Content;
 using shell::NavigationEventParams;
-using VyrUtils::Sound::SoundManager;
 using VyrUtils::Visual::FadeScreen::FadeScreen;
 using VyrUtils::Visual::FadeScreen::FadeState;
 
 namespace {
 
-class Game1 : public GameSceneTest {
+class Game1 : public SceneTest {
  protected:
-  void SetUp() override {
-    GameSceneTest::SetUp();
-    platform::AudioClip::setResourcesPath(std::filesystem::path(WORKBOOK_ASSETS_DIR) / "Resources");
-    scenes::registerAll();
-    // The game's end asks for the movie scene; the load stays pending so the test can look at
-    // the game as it ended.
-    holdLoads();
-    input = std::make_unique<platform::testing::ScriptedInput>(engine());
-  }
-  void TearDown() override {
-    input.reset();
-    GameSceneTest::TearDown();
-  }
-
-  // The scene as the app builds it, with `edit` applied to the game before it starts.
+  // The real scene, with `edit` applied to the game before it starts; the curtain's states are
+  // recorded with their times.
   DinoMarkGame& play(const std::function<void(DinoMarkGame&)>& edit = {}) {
-    platform::SceneManager::registerScene(Game1Content::SCENE, [edit] {
-      auto& game = Game1Content::addGame(Game1Content::build());
-      if (edit) edit(game);
-    });
-    EXPECT_TRUE(engine().scenes().loadScene(Game1Content::SCENE));
-    step();
-    shell::NavigationEventSystem::getInstance()->NavigationStartEvent.subscribe(
-        [this](std::shared_ptr<NavigationEventParams> p) { starts.push_back(*p); });
-    auto* game = SceneObject::find("DinoMarkGame")->getComponent<DinoMarkGame>();
-    curtain = game->Curtain();
+    auto& game = open<DinoMarkGame>(Game1Content::SCENE, edit);
+    curtain = game.Curtain();
     curtain->FadeEvent.subscribe([this](FadeScreen&, FadeState s) { fades.push_back({s, platform::Time::time()}); });
-    return *game;
+    return game;
   }
 
-  void tap(int number) {
-    SceneObject* button = SceneObject::find("Button" + std::to_string(number));
-    ASSERT_TRUE(button) << number;
-    platform::Vec3 at = platform::Camera::main()->worldToScreenPoint(button->transform().position());
-    input->click({at.x, at.y});
-    step();
-  }
+  void tap(int number) { click("Button" + std::to_string(number)); }
 
-  int playing(const char* clip) const {
-    int n = 0;
-    for (auto& s : SoundManager::getInstance()->getAudibleSoundByName(clip)) n += s->isPlaying() ? 1 : 0;
-    return n;
-  }
-
-  std::string filedMovie() {
-    auto request = video::MovieConfig::Consume();
-    return request ? request->targetMovie : "";
-  }
-
-  int heartsShown() const {
-    int n = 0;
-    for (auto& heart : SceneObject::find("Lives")->getComponent<VyrUtils::GameUtil::LifeHUD>()->hearts)
-      n += heart->enabled() ? 1 : 0;
-    return n;
-  }
-
-  std::unique_ptr<platform::testing::ScriptedInput> input;
-  std::vector<NavigationEventParams> starts;
   FadeScreen* curtain = nullptr;
   std::vector<std::pair<FadeState, double>> fades;
 };
@@ -121,7 +65,7 @@ TEST_F(Game1, ThreeGoodAnswersWinWithEachCountOnceAndTheCurtainBetween) {
     EXPECT_EQ(playing("goodFX"), 1);
     EXPECT_FALSE(game.CanClick());
     tap(count == 8 ? 9 : 8);
-    EXPECT_EQ(heartsShown(), 3) << "taps during the celebration are ignored";
+    EXPECT_EQ(lives(), 3) << "taps during the celebration are ignored";
     if (question < 3) {
       advance(1.1);
       EXPECT_FALSE(game.CanClick()) << "closed through the stars and the falling curtain";
@@ -151,19 +95,19 @@ TEST_F(Game1, ThreeGoodAnswersWinWithEachCountOnceAndTheCurtainBetween) {
 TEST_F(Game1, WrongAnswersDownToTheLastLifeLose) {
   DinoMarkGame& game = play();
   tap(1);
-  EXPECT_EQ(heartsShown(), 2);
+  EXPECT_EQ(lives(), 2);
   EXPECT_EQ(playing("badFX"), 1);
   EXPECT_TRUE(logged(LogType::LOG, "bad click"));
   tap(1);
-  EXPECT_EQ(heartsShown(), 2) << "the same wrong button again costs nothing";
+  EXPECT_EQ(lives(), 2) << "the same wrong button again costs nothing";
   EXPECT_EQ(playing("badFX"), 1) << "and plays no second sound";
   EXPECT_TRUE(game.CanClick());
   tap(2);
-  EXPECT_EQ(heartsShown(), 1);
+  EXPECT_EQ(lives(), 1);
   EXPECT_EQ(playing("badFX"), 2);
   advance(0.5);
   tap(3);
-  EXPECT_EQ(heartsShown(), 0);
+  EXPECT_EQ(lives(), 0);
   EXPECT_EQ(playing("badFX"), 0) << "the last life goes without a wrong sound";
   EXPECT_FALSE(game.CanClick());
   ASSERT_EQ(starts.size(), 1u);
@@ -195,4 +139,18 @@ TEST_F(Game1, RunningOutOfMarkPlacesEndsTheGameWonInsteadOfStuck) {
   EXPECT_FALSE(game.CanClick());
   EXPECT_FALSE(messages(LogType::WARNING).empty());
   EXPECT_EQ(filedMovie(), "c4o1g.mp4");
+}
+
+TEST_F(Game1, AFingerTapsAsTheMouseClicksAndATapBesideTheButtonsDoesNothing) {
+  DinoMarkGame& game = play();
+  clickAt({0, -2.8f, 0});
+  EXPECT_EQ(lives(), 3);
+  EXPECT_THAT(playingOn("SFX"), testing::IsEmpty());
+  const int wrong = game.MarkCount() == 1 ? 2 : 1;
+  touch(*SceneObject::find("Button" + std::to_string(wrong)));
+  EXPECT_EQ(lives(), 2);
+  EXPECT_THAT(playingOn("SFX"), testing::ElementsAre("badFX"));
+  touch(*SceneObject::find("Button" + std::to_string(game.MarkCount())));
+  EXPECT_FALSE(game.CanClick());
+  EXPECT_THAT(playingOn("SFX"), testing::Contains("goodFX"));
 }
