@@ -84,9 +84,10 @@ platform::Button& uiButton(SceneObject& parent, const std::string& name, Rect at
 // A collider over the whole screen that takes every tap for nothing, so what is beneath stays still.
 void tapShield(SceneObject& parent, const std::string& layer, int order, float alpha) {
   auto& shield = SceneObject::create("Backdrop", &parent);
-  shield.transform().setLocalScale({40, 24, 1});
-  sprite(shield, PlaceholderSprites::rectangle(8, 8, {0, 0, 0, 1}), layer, order).setColor({0, 0, 0, alpha});
-  shield.addComponent<platform::BoxCollider2D>().setSize({0.08f, 0.08f});
+  // One unit square, scaled past the edges of any 16:9 view.
+  shield.transform().setLocalScale({20, 12, 1});
+  sprite(shield, PlaceholderSprites::rectangle(100, 100, {0, 0, 0, 1}), layer, order).setColor({0, 0, 0, alpha});
+  shield.addComponent<platform::BoxCollider2D>().setSize({1, 1});
   shield.addComponent<events::MouseEventSystem>();
 }
 
