@@ -185,19 +185,26 @@ void VirtualRevista::DoCache() {
   PageDefinition& shown = pages[static_cast<size_t>(current)];
   shown.isActiveInCache = true;
   if (!shown.page) shown.page = LoadSprite(doubleLocationInResources, shown.toString());
-  for (int i = 0; i < count; ++i) {
-    if (!kept[static_cast<size_t>(i)] || i == current) continue;
+  // Decoded ahead nearest first, the next page before the previous one, and the details of the
+  // page on show before the pages two turns away.
+  platform::Ref<VirtualRevista> self = this;
+  auto ahead = [&](int i) {
+    if (i < 0 || i >= count) return;
     PageDefinition& def = pages[static_cast<size_t>(i)];
     def.isActiveInCache = true;
-    if (def.page) continue;
-    platform::Ref<VirtualRevista> self = this;
+    if (def.page) return;
     prefetchSprite(doubleLocationInResources, def.toString(), [self, i](std::shared_ptr<platform::Sprite> sprite) {
       if (!self || i >= static_cast<int>(self->pages.size())) return;
       PageDefinition& target = self->pages[static_cast<size_t>(i)];
       if (target.isActiveInCache && !target.page) target.page = std::move(sprite);
     });
+  };
+  for (int d = 1; d <= neighboringPagesToCache; ++d) {
+    ahead(current + d);
+    ahead(current - d);
+    if (d == 1) LoadDetais(current);
   }
-  LoadDetais(current);
+  if (neighboringPagesToCache < 1) LoadDetais(current);
   for (int i = 0; i < count; ++i) {
     PageDefinition& def = pages[static_cast<size_t>(i)];
     if (!kept[static_cast<size_t>(i)]) UnloadSprite(doubleLocationInResources, def.toString(), def.page);
@@ -224,7 +231,7 @@ void VirtualRevista::LoadDetais(int index) {
 void VirtualRevista::releaseDetails(PageDefinition& def) {
   auto names = detailNames(def);
   for (size_t k = 0; k < names.size(); ++k) {
-    std::shared_ptr<platform::Sprite> sprite = k < def.detailSprites.size() ? def.detailSprites[k] : nullptr;
+    std::shared_ptr<platform::Sprite> sprite = k < def.detailSprites.size() ? std::move(def.detailSprites[k]) : nullptr;
     UnloadSprite(detailLocationInResources, names[k], sprite);
   }
   def.detailSprites.clear();
@@ -268,7 +275,7 @@ void VirtualRevista::UnloadSprite(const std::string& basePath, const std::string
     return;
   }
   const std::string path = basePath + name;
-  if (sprite || pictures_.isPending(path)) pictures_.release(path);
+  if (sprite || pictures_.isPending(path)) pictures_.release(path, std::move(sprite));
   sprite.reset();
 }
 
