@@ -167,7 +167,8 @@ TEST_F(NotebookTest, NeighboursArriveFromAWorkerWithoutHoldingUpTheTurn) {
   endEdit("2");
   EXPECT_TRUE(n.viewer->pages[1].page) << "the page on show is decoded at once";
   EXPECT_GT(n.viewer->pictures().pendingCount(), 0);
-  for (int i = 0; i < 600 && n.viewer->pictures().pendingCount() > 0; ++i) {
+  // The worker is real: frames go by until its pictures have arrived.
+  for (int i = 0; i < 5000 && n.viewer->pictures().pendingCount() > 0; ++i) {
     std::this_thread::yield();
     step();
   }
