@@ -10,6 +10,7 @@
 #include "scenes/Game3Content.h"
 #include "scenes/InterfaceContent.h"
 #include "scenes/MainRoadContent.h"
+#include "scenes/NotebookContent.h"
 #include "src/visual/VYRGrayscale.h"
 
 namespace scenes {
@@ -42,6 +43,7 @@ const std::vector<SceneEntry>& sceneRegistry() {
        Game3Content::registerTemplates,
        {std::begin(Game3Content::WORDS), std::end(Game3Content::WORDS)},
        {"c4i3.mp4", "c4o3g.mp4"}},
+      {NotebookContent::SCENE, NotebookContent::build, {}, {}, {}},
   };
   return registry;
 }

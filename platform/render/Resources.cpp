@@ -143,6 +143,19 @@ std::shared_ptr<SpriteAtlas> Resources::load<SpriteAtlas>(const std::string& pat
   });
 }
 
+fs::path Resources::picturePath(const std::string& path) {
+  if (!safe(path)) return {};
+  return find(path, {".png", ".jpg", ".jpeg"});
+}
+
+bool Resources::hasSprite(const std::string& path) { return state().sprites.contains(path); }
+
+void Resources::addSprite(const std::string& path, std::shared_ptr<Sprite> sprite) {
+  if (!sprite || !safe(path)) return;
+  state().textures[path] = sprite->texture();
+  state().sprites[path] = std::move(sprite);
+}
+
 void Resources::unload(const std::string& path) {
   State& s = state();
   s.atlases.erase(path);

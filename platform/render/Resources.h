@@ -12,10 +12,21 @@ namespace platform {
 //
 // Texture and Sprite: .png, .jpg; TextAsset: .txt, .json, .bytes, .csv, .xml; Font: .ttf, .otf;
 // SpriteAtlas: a folder whose pictures become its sprites, named by file.
+class Sprite;
+
 class Resources {
  public:
   template <class T>
   static std::shared_ptr<T> load(const std::string& path);
+
+  // The picture file that load<Texture>(path) reads; empty when there is none or the path leaves
+  // the resources folder. For decoding ahead of time off the main thread.
+  static std::filesystem::path picturePath(const std::string& path);
+  // Whether a sprite of that path is loaded.
+  static bool hasSprite(const std::string& path);
+  // Keeps a sprite made elsewhere (from a picture decoded ahead) as the one load<Sprite>(path)
+  // gives, with its texture as load<Texture>(path).
+  static void addSprite(const std::string& path, std::shared_ptr<Sprite> sprite);
 
   // Forgets what was loaded from that path, of every kind.
   static void unload(const std::string& path);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,7 +17,28 @@ namespace platform {
 // lives as long as anything shows it.
 class Texture {
  public:
+  // A picture's pixels read from its file, without a texture yet: decoding may run on a worker,
+  // the texture is made from it on the main thread.
+  struct Decoded {
+    int width = 0;
+    int height = 0;
+    std::vector<Color32> pixels;
+  };
+
   Texture(int width, int height, Color32 fill = {});
+  // Takes exactly width * height pixels, rows top first.
+  Texture(int width, int height, std::vector<Color32> pixels);
+  Texture(const Texture& other);
+  Texture& operator=(const Texture& other);
+  ~Texture();
+
+  // On the main thread, before the first decode on a worker: the decoders' set-up is not thread-safe.
+  static void initDecoders();
+  // Safe on any thread once initDecoders ran; none (and a console error) as for loadPng.
+  static std::optional<Decoded> decode(const std::filesystem::path& path);
+  static std::shared_ptr<Texture> fromDecoded(Decoded decoded, std::string name = {});
+  // Bytes of pixels held by every texture alive now.
+  static size_t liveBytes();
 
   // A PNG (or JPEG) file; none (and a console error) when it is missing or not a picture.
   static std::shared_ptr<Texture> loadPng(const std::filesystem::path& path);

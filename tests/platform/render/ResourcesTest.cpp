@@ -100,3 +100,39 @@ TEST_F(ResourcesTest, UnloadForgetsAndUnusedAreDropped) {
   Resources::unloadUnusedAssets();
   EXPECT_TRUE(texture.expired());
 }
+
+TEST_F(ResourcesTest, PicturesDecodedAheadAreKeptAsTheirPathsSprites) {
+  EXPECT_EQ(Resources::picturePath("Draw/rect"), root / "Draw" / "rect.png");
+  EXPECT_TRUE(Resources::picturePath("Draw/none").empty());
+  EXPECT_TRUE(Resources::picturePath("../Resources/Draw/rect").empty());
+  Texture::initDecoders();
+  auto decoded = Texture::decode(Resources::picturePath("Draw/rect"));
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->width, 3);
+  EXPECT_EQ(decoded->height, 2);
+  EXPECT_EQ(decoded->pixels.at(5).g, 20);
+  EXPECT_FALSE(Texture::decode(root / "broken.png"));
+  EXPECT_FALSE(Resources::hasSprite("Draw/rect"));
+  auto sprite = Sprite::create(Texture::fromDecoded(*decoded, "rect"), "rect");
+  Resources::addSprite("Draw/rect", sprite);
+  EXPECT_TRUE(Resources::hasSprite("Draw/rect"));
+  EXPECT_EQ(Resources::load<Sprite>("Draw/rect"), sprite);
+  EXPECT_EQ(Resources::load<Texture>("Draw/rect"), sprite->texture());
+  Resources::unload("Draw/rect");
+  EXPECT_FALSE(Resources::hasSprite("Draw/rect"));
+}
+
+TEST(TextureBytes, LiveTexturesAreCountedUntilTheyGo) {
+  const size_t before = Texture::liveBytes();
+  {
+    Texture a(10, 5);
+    EXPECT_EQ(Texture::liveBytes(), before + 200);
+    Texture b(a);
+    EXPECT_EQ(Texture::liveBytes(), before + 400);
+    Texture c(2, 2, std::vector<Color32>(4));
+    c = b;
+    EXPECT_EQ(Texture::liveBytes(), before + 600);
+    EXPECT_THROW(Texture(2, 2, std::vector<Color32>(3)), std::invalid_argument);
+  }
+  EXPECT_EQ(Texture::liveBytes(), before);
+}
