@@ -3,6 +3,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/render/Shader.h"
 #include "scenes/Game1Content.h"
+#include "scenes/Game8Content.h"
 #include "scenes/MainRoadContent.h"
 #include "src/visual/VYRGrayscale.h"
 
@@ -19,6 +20,11 @@ const std::vector<SceneEntry>& sceneRegistry() {
        Game1Content::registerTemplates,
        {},
        {"c4i1.mp4", "c4o1g.mp4", "c4o1b.mp4"}},
+      {Game8Content::SCENE,
+       [] { Game8Content::addGame(Game8Content::build()); },
+       Game8Content::registerTemplates,
+       {},
+       {"c4i8.mp4", "c4o8g.mp4", "c4o8b.mp4"}},
   };
   return registry;
 }
