@@ -2,6 +2,7 @@
 
 #include "platform/core/SceneManager.h"
 #include "platform/render/Shader.h"
+#include "scenes/Game10Content.h"
 #include "scenes/Game1Content.h"
 #include "scenes/Game8Content.h"
 #include "scenes/MainRoadContent.h"
@@ -25,6 +26,11 @@ const std::vector<SceneEntry>& sceneRegistry() {
        Game8Content::registerTemplates,
        {},
        {"c4i8.mp4", "c4o8g.mp4", "c4o8b.mp4"}},
+      {Game10Content::SCENE,
+       [] { Game10Content::addGame(Game10Content::build()); },
+       Game10Content::registerTemplates,
+       {},
+       {"c4i10.mp4", "c4o10g.mp4", "c4o10b.mp4"}},
   };
   return registry;
 }

@@ -62,6 +62,13 @@ class Game8 : public SceneTest {
     return -1;
   }
 
+  // The position of the first console entry with that text; past the end when there is none.
+  size_t firstEntry(const std::string& text) const {
+    size_t i = 0;
+    while (i < console().size() && console()[i].message != text) ++i;
+    return i;
+  }
+
   std::vector<std::pair<FadeState, double>> fades;
 };
 
@@ -115,6 +122,8 @@ TEST_F(Game8, ThreeTypedResultsWinOnTheRoundsCurtainTimeline) {
   EXPECT_TRUE(starts.empty()) << "the stars come first";
   ASSERT_GT(stepUntil([&] { return !starts.empty(); }), 0);
   EXPECT_TRUE(logged(LogType::LOG, "END GAME!"));
+  EXPECT_GT(firstEntry("END GAME!"), firstEntry("Loading:VideoPlayer"))
+      << "the end line comes after the outro is filed";
   ASSERT_EQ(starts.size(), 1u);
   EXPECT_EQ(starts[0].type, NavigationEventParams::EventType::START);
   EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
