@@ -5,9 +5,11 @@
 #include "platform/core/SceneManager.h"
 #include "platform/render/Shader.h"
 #include "scenes/CapitolContent.h"
+#include "scenes/Game10Content.h"
 #include "scenes/Game1Content.h"
 #include "scenes/Game2Content.h"
 #include "scenes/Game3Content.h"
+#include "scenes/Game8Content.h"
 #include "scenes/InterfaceContent.h"
 #include "scenes/MainRoadContent.h"
 #include "scenes/NotebookContent.h"
@@ -44,6 +46,16 @@ const std::vector<SceneEntry>& sceneRegistry() {
        {std::begin(Game3Content::WORDS), std::end(Game3Content::WORDS)},
        {"c4i3.mp4", "c4o3g.mp4"}},
       {NotebookContent::SCENE, NotebookContent::build, {}, {}, {}},
+      {Game8Content::SCENE,
+       [] { Game8Content::addGame(Game8Content::build()); },
+       Game8Content::registerTemplates,
+       {},
+       {"c4i8.mp4", "c4o8g.mp4", "c4o8b.mp4"}},
+      {Game10Content::SCENE,
+       [] { Game10Content::addGame(Game10Content::build()); },
+       Game10Content::registerTemplates,
+       {},
+       {"c4i10.mp4", "c4o10g.mp4", "c4o10b.mp4"}},
   };
   return registry;
 }
