@@ -2,6 +2,7 @@
 
 #include "platform/core/SceneManager.h"
 #include "platform/render/Shader.h"
+#include "scenes/Game12Content.h"
 #include "scenes/Game1Content.h"
 #include "scenes/MainRoadContent.h"
 #include "src/visual/VYRGrayscale.h"
@@ -19,6 +20,11 @@ const std::vector<SceneEntry>& sceneRegistry() {
        Game1Content::registerTemplates,
        {},
        {"c4i1.mp4", "c4o1g.mp4", "c4o1b.mp4"}},
+      {Game12Content::SCENE,
+       [] { Game12Content::addGame(Game12Content::build()); },
+       Game12Content::registerTemplates,
+       {},
+       {"c4i12.mp4", "c4o12g.mp4", "c4o12b.mp4"}},
   };
   return registry;
 }
