@@ -3,6 +3,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/render/Shader.h"
 #include "scenes/Game12Content.h"
+#include "scenes/Game13Content.h"
 #include "scenes/Game1Content.h"
 #include "scenes/MainRoadContent.h"
 #include "src/visual/VYRGrayscale.h"
@@ -25,6 +26,11 @@ const std::vector<SceneEntry>& sceneRegistry() {
        Game12Content::registerTemplates,
        {},
        {"c4i12.mp4", "c4o12g.mp4", "c4o12b.mp4"}},
+      {Game13Content::SCENE,
+       [] { Game13Content::addGame(Game13Content::build()); },
+       Game13Content::registerTemplates,
+       {},
+       {"c4i13.mp4", "c4o13g.mp4", "c4o13b.mp4"}},
   };
   return registry;
 }
