@@ -192,9 +192,18 @@ TEST_F(Game12, TheBeamLeansAsAskedWhateverThePansHoldAndTheirGlassesFollowIt) {
   setRight(6);
   advance(2);
   EXPECT_NEAR(balance->balanceRb->rotation(), target, 0.5f) << "a full right pan changes nothing";
-  // The pan's glasses are hit where they are drawn, on the turned beam.
-  click(*activeOf(balance->rightGlasses).back());
+
+  // Leaning right, the right pan's far glasses sink by more than half their height, and they are
+  // still hit where they are drawn.
+  balance->Configure(QuestionType::ANGLE_RIGHT);
+  advance(5);
+  ASSERT_NEAR(balance->balanceRb->rotation(), -8, 0.5f);
+  SceneObject& farGlass = *balance->rightGlasses.back();
+  const float level = 1.0f + 0.1f + 1.17f;  // beam, pan and place heights
+  EXPECT_LT(farGlass.transform().position().y, level - 0.4f);
+  click(farGlass);
   EXPECT_EQ(right(), 5);
+  EXPECT_FALSE(farGlass.activeSelf());
 }
 
 TEST_F(Game12, TheCheckButtonShowsOnlyWhileTheRightPanHoldsAGlass) {
