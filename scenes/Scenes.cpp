@@ -6,6 +6,8 @@
 #include "platform/render/Shader.h"
 #include "scenes/CapitolContent.h"
 #include "scenes/Game10Content.h"
+#include "scenes/Game12Content.h"
+#include "scenes/Game13Content.h"
 #include "scenes/Game1Content.h"
 #include "scenes/Game2Content.h"
 #include "scenes/Game3Content.h"
@@ -56,6 +58,16 @@ const std::vector<SceneEntry>& sceneRegistry() {
        Game10Content::registerTemplates,
        {},
        {"c4i10.mp4", "c4o10g.mp4", "c4o10b.mp4"}},
+      {Game12Content::SCENE,
+       [] { Game12Content::addGame(Game12Content::build()); },
+       Game12Content::registerTemplates,
+       {},
+       {"c4i12.mp4", "c4o12g.mp4", "c4o12b.mp4"}},
+      {Game13Content::SCENE,
+       [] { Game13Content::addGame(Game13Content::build()); },
+       Game13Content::registerTemplates,
+       {},
+       {"c4i13.mp4", "c4o13g.mp4", "c4o13b.mp4"}},
   };
   return registry;
 }

@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SortingLayer.h"
+#include "platform/testing/EngineTest.h"
+#include "scenes/Game12Content.h"
+#include "scenes/Scenes.h"
+
+using platform::SceneObject;
+using scenes::Game12Content;
+
+namespace {
+
+class Game12Scene : public platform::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    platform::AudioClip::setResourcesPath(std::filesystem::path(WORKBOOK_ASSETS_DIR) / "Resources");
+    scenes::registerAll();
+  }
+  Game12Content load() {
+    Game12Content content;
+    platform::SceneManager::registerScene(Game12Content::SCENE, [&] { content = Game12Content::build(); });
+    EXPECT_TRUE(engine().scenes().loadScene(Game12Content::SCENE));
+    step();
+    return content;
+  }
+};
+
+}  // namespace
+
+TEST_F(Game12Scene, ThePansHoldEveryQuestionAndEverySupplyGlassOnTheTurningBeam) {
+  Game12Content content = load();
+  ASSERT_TRUE(content.balance && content.checkButton && content.lifeHUD && content.starsFX);
+  auto& balance = *content.balance;
+  EXPECT_GE(balance.leftGlasses.size(), 6u);
+  EXPECT_GE(balance.rightGlasses.size(), content.glasses.size());
+  ASSERT_TRUE(balance.balanceRb);
+  EXPECT_EQ(balance.balanceRb->bodyType(), platform::RigidbodyType2D::KINEMATIC);
+  for (auto* pan : {&balance.leftGlasses, &balance.rightGlasses})
+    for (auto& place : *pan) {
+      EXPECT_FALSE(place->activeSelf()) << place->name() << " is empty at load";
+      EXPECT_TRUE(place->transform().isChildOf(balance.balanceRb->transform()))
+          << place->name() << " turns with the beam";
+      EXPECT_TRUE(place->getComponent<platform::BoxCollider2D>()) << place->name();
+    }
+  for (auto& glass : content.glasses) {
+    EXPECT_TRUE(glass->activeSelf());
+    EXPECT_TRUE(glass->getComponent<platform::BoxCollider2D>()) << glass->name();
+  }
+  EXPECT_TRUE(content.checkButton->getComponent<platform::Collider2D>());
+  EXPECT_EQ(content.toAsk, 3);
+}
+
+TEST_F(Game12Scene, EverythingTheGameDrawsLiesOnScreenUnderTheCurtain) {
+  load();
+  const int curtain = platform::SortingLayer::indexOf("foreground9");
+  ASSERT_GE(curtain, 0);
+  for (auto* r : platform::findObjectsOfType<platform::Renderer>()) {
+    EXPECT_LT(platform::SortingLayer::indexOf(r->sortingLayerName()), curtain) << r->sceneObject().name();
+    const auto at = r->transform().position();
+    EXPECT_LT(std::abs(at.x), 8.8f) << r->sceneObject().name();
+    EXPECT_LT(std::abs(at.y), 5.0f) << r->sceneObject().name();
+  }
+}
