@@ -3,6 +3,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/render/Shader.h"
 #include "scenes/Game1Content.h"
+#include "scenes/Game4Content.h"
 #include "scenes/MainRoadContent.h"
 #include "src/visual/VYRGrayscale.h"
 
@@ -19,6 +20,11 @@ const std::vector<SceneEntry>& sceneRegistry() {
        Game1Content::registerTemplates,
        {},
        {"c4i1.mp4", "c4o1g.mp4", "c4o1b.mp4"}},
+      {Game4Content::SCENE,
+       [] { Game4Content::addGame(Game4Content::build()); },
+       Game4Content::registerTemplates,
+       {},
+       {"c4i4.mp4", "c4o4g.mp4", "c4o4b.mp4"}},
   };
   return registry;
 }
