@@ -4,6 +4,7 @@
 #include "platform/render/Shader.h"
 #include "scenes/Game1Content.h"
 #include "scenes/Game4Content.h"
+#include "scenes/Game5Content.h"
 #include "scenes/MainRoadContent.h"
 #include "src/visual/VYRGrayscale.h"
 
@@ -25,6 +26,11 @@ const std::vector<SceneEntry>& sceneRegistry() {
        Game4Content::registerTemplates,
        {},
        {"c4i4.mp4", "c4o4g.mp4", "c4o4b.mp4"}},
+      {Game5Content::SCENE,
+       [] { Game5Content::addGame(Game5Content::build()); },
+       Game5Content::registerTemplates,
+       {},
+       {"c4i5.mp4", "c4o5g.mp4", "c4o5b.mp4"}},
   };
   return registry;
 }
