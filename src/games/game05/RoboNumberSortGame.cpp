@@ -110,7 +110,8 @@ void RoboNumberSortGame::OnAnswerLightBulbClick(RoboLightBulb* target, events::M
 
 platform::Routine RoboNumberSortGame::DoGoodAnim() {
   co_yield platform::waitForSeconds(LIGHT_UP_WAIT);
-  if (auto* filled = inactiveBulbs[static_cast<size_t>(currentBlinkingBulb) - 1].get()) {
+  const auto filledAt = static_cast<size_t>(currentBlinkingBulb) - 1;
+  if (auto* filled = filledAt < inactiveBulbs.size() ? inactiveBulbs[filledAt].get() : nullptr) {
     filled->StopBlink();
     filled->Show();
   }

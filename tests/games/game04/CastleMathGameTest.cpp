@@ -162,6 +162,7 @@ TEST_F(Game4, AWrongCheckClearsTheLowerNumberAndCostsALifeAndTheLastOneLosesWith
     advance(0.5);
   }
   plus(game);
+  EXPECT_TRUE(checkShown(game)) << "the next press brings the check back";
   if (top == 9) plus(game);
   check(game);
   EXPECT_EQ(lives(), 0);
