@@ -13,6 +13,8 @@
 #include "scenes/Game3Content.h"
 #include "scenes/Game8Content.h"
 #include "scenes/InterfaceContent.h"
+#include "scenes/Game4Content.h"
+#include "scenes/Game5Content.h"
 #include "scenes/MainRoadContent.h"
 #include "scenes/NotebookContent.h"
 #include "src/visual/VYRGrayscale.h"
@@ -68,6 +70,16 @@ const std::vector<SceneEntry>& sceneRegistry() {
        Game13Content::registerTemplates,
        {},
        {"c4i13.mp4", "c4o13g.mp4", "c4o13b.mp4"}},
+      {Game4Content::SCENE,
+       [] { Game4Content::addGame(Game4Content::build()); },
+       Game4Content::registerTemplates,
+       {},
+       {"c4i4.mp4", "c4o4g.mp4", "c4o4b.mp4"}},
+      {Game5Content::SCENE,
+       [] { Game5Content::addGame(Game5Content::build()); },
+       Game5Content::registerTemplates,
+       {},
+       {"c4i5.mp4", "c4o5g.mp4", "c4o5b.mp4"}},
   };
   return registry;
 }
