@@ -3,6 +3,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/render/Shader.h"
 #include "scenes/Game1Content.h"
+#include "scenes/Game6Content.h"
 #include "scenes/MainRoadContent.h"
 #include "src/visual/VYRGrayscale.h"
 
@@ -19,6 +20,11 @@ const std::vector<SceneEntry>& sceneRegistry() {
        Game1Content::registerTemplates,
        {},
        {"c4i1.mp4", "c4o1g.mp4", "c4o1b.mp4"}},
+      {Game6Content::SCENE,
+       [] { Game6Content::addGame(Game6Content::build()); },
+       Game6Content::registerTemplates,
+       {},
+       {"c4i6.mp4", "c4o6g.mp4", "c4o6b.mp4"}},
   };
   return registry;
 }
