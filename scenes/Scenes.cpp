@@ -4,6 +4,7 @@
 #include "platform/render/Shader.h"
 #include "scenes/Game1Content.h"
 #include "scenes/Game6Content.h"
+#include "scenes/Game7Content.h"
 #include "scenes/MainRoadContent.h"
 #include "src/visual/VYRGrayscale.h"
 
@@ -25,6 +26,11 @@ const std::vector<SceneEntry>& sceneRegistry() {
        Game6Content::registerTemplates,
        {},
        {"c4i6.mp4", "c4o6g.mp4", "c4o6b.mp4"}},
+      {Game7Content::SCENE,
+       [] { Game7Content::addGame(Game7Content::build()); },
+       Game7Content::registerTemplates,
+       Game7Content::spokenClips(),
+       {"c4i7.mp4", "c4o7g.mp4", "c4o7b.mp4"}},
   };
   return registry;
 }
