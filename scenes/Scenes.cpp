@@ -15,6 +15,8 @@
 #include "scenes/InterfaceContent.h"
 #include "scenes/Game4Content.h"
 #include "scenes/Game5Content.h"
+#include "scenes/Game6Content.h"
+#include "scenes/Game7Content.h"
 #include "scenes/MainRoadContent.h"
 #include "scenes/NotebookContent.h"
 #include "src/visual/VYRGrayscale.h"
@@ -80,6 +82,16 @@ const std::vector<SceneEntry>& sceneRegistry() {
        Game5Content::registerTemplates,
        {},
        {"c4i5.mp4", "c4o5g.mp4", "c4o5b.mp4"}},
+      {Game6Content::SCENE,
+       [] { Game6Content::addGame(Game6Content::build()); },
+       Game6Content::registerTemplates,
+       {},
+       {"c4i6.mp4", "c4o6g.mp4", "c4o6b.mp4"}},
+      {Game7Content::SCENE,
+       [] { Game7Content::addGame(Game7Content::build()); },
+       Game7Content::registerTemplates,
+       Game7Content::spokenClips(),
+       {"c4i7.mp4", "c4o7g.mp4", "c4o7b.mp4"}},
   };
   return registry;
 }
