@@ -7,6 +7,7 @@
 #include "scenes/Game1Content.h"
 #include "scenes/Game2Content.h"
 #include "scenes/Game3Content.h"
+#include "scenes/Game9Content.h"
 #include "scenes/MainRoadContent.h"
 #include "src/visual/VYRGrayscale.h"
 
@@ -33,6 +34,11 @@ const std::vector<SceneEntry>& sceneRegistry() {
        Game3Content::registerTemplates,
        {std::begin(Game3Content::WORDS), std::end(Game3Content::WORDS)},
        {"c4i3.mp4", "c4o3g.mp4"}},
+      {Game9Content::SCENE,
+       [] { Game9Content::addGame(Game9Content::build()); },
+       Game9Content::registerTemplates,
+       {std::begin(Game9Content::CLUES), std::end(Game9Content::CLUES)},
+       {"c4i9.mp4", "c4o9g.mp4", "c4o9b.mp4"}},
   };
   return registry;
 }
