@@ -4,6 +4,7 @@
 
 #include "platform/core/SceneManager.h"
 #include "platform/render/Shader.h"
+#include "scenes/Game11Content.h"
 #include "scenes/Game1Content.h"
 #include "scenes/Game2Content.h"
 #include "scenes/Game3Content.h"
@@ -39,6 +40,11 @@ const std::vector<SceneEntry>& sceneRegistry() {
        Game9Content::registerTemplates,
        {std::begin(Game9Content::CLUES), std::end(Game9Content::CLUES)},
        {"c4i9.mp4", "c4o9g.mp4", "c4o9b.mp4"}},
+      {Game11Content::SCENE,
+       [] { Game11Content::addGame(Game11Content::build()); },
+       Game11Content::registerTemplates,
+       {std::begin(Game11Content::WORDS), std::end(Game11Content::WORDS)},
+       {"c4i11.mp4", "c4o11g.mp4", "c4o11b.mp4"}},
   };
   return registry;
 }
