@@ -17,6 +17,8 @@
 #include "scenes/Game5Content.h"
 #include "scenes/Game6Content.h"
 #include "scenes/Game7Content.h"
+#include "scenes/Game11Content.h"
+#include "scenes/Game9Content.h"
 #include "scenes/MainRoadContent.h"
 #include "scenes/NotebookContent.h"
 #include "src/visual/VYRGrayscale.h"
@@ -92,6 +94,16 @@ const std::vector<SceneEntry>& sceneRegistry() {
        Game7Content::registerTemplates,
        Game7Content::spokenClips(),
        {"c4i7.mp4", "c4o7g.mp4", "c4o7b.mp4"}},
+      {Game9Content::SCENE,
+       [] { Game9Content::addGame(Game9Content::build()); },
+       Game9Content::registerTemplates,
+       {std::begin(Game9Content::CLUES), std::end(Game9Content::CLUES)},
+       {"c4i9.mp4", "c4o9g.mp4", "c4o9b.mp4"}},
+      {Game11Content::SCENE,
+       [] { Game11Content::addGame(Game11Content::build()); },
+       Game11Content::registerTemplates,
+       {std::begin(Game11Content::WORDS), std::end(Game11Content::WORDS)},
+       {"c4i11.mp4", "c4o11g.mp4", "c4o11b.mp4"}},
   };
   return registry;
 }
