@@ -8,6 +8,7 @@
 #include "scenes/Game10Content.h"
 #include "scenes/Game12Content.h"
 #include "scenes/Game13Content.h"
+#include "scenes/Game18Content.h"
 #include "scenes/Game1Content.h"
 #include "scenes/Game2Content.h"
 #include "scenes/Game3Content.h"
@@ -68,6 +69,11 @@ const std::vector<SceneEntry>& sceneRegistry() {
        Game13Content::registerTemplates,
        {},
        {"c4i13.mp4", "c4o13g.mp4", "c4o13b.mp4"}},
+      {Game18Content::SCENE,
+       [] { Game18Content::addGame(Game18Content::build()); },
+       Game18Content::registerTemplates,
+       {std::begin(Game18Content::CLIPS), std::end(Game18Content::CLIPS)},
+       {"c4i18.mp4", "c4o18g.mp4", "c4o18b.mp4"}},
   };
   return registry;
 }
