@@ -7,6 +7,7 @@
 #include "platform/core/Templates.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/PlaceholderSprites.h"
+#include "platform/render/SpriteRenderer.h"
 #include "scenes/SceneKit.h"
 #include "src/games/game18/ArrowType.h"
 #include "src/games/game18/WayCell.h"
@@ -172,7 +173,12 @@ Game18Content Game18Content::build() {
   content.seasonSequence = &seasons();
 
   auto& relisten = kit::spriteButton("RelistenButton", {-7.0f, 3.8f, 0}, {0.30f, 0.50f, 0.85f, 1}).sceneObject();
-  part("Speaker", relisten, {-0.12f, 0, 0}, PlaceholderSprites::rectangle(26, 30, Color::white()), 11);
+  // A loudspeaker over the button, on the button's own layer.
+  for (auto* piece :
+       {&part("Speaker", relisten, {-0.12f, 0, 0}, PlaceholderSprites::rectangle(16, 20, Color::white()), 11),
+        &part("Cone", relisten, {0.08f, 0, 0}, PlaceholderSprites::triangle(36, 24, Color::white()), 11)})
+    piece->getComponent<platform::SpriteRenderer>()->setSortingLayerName("foreground1");
+  SceneObject::find("Cone")->transform().setLocalRotation(platform::Quat::euler(0, 0, 90));
   content.relistenButton = &relisten;
   content.lifeHUD = &kit::hearts(LIVES);
   return content;
