@@ -9,6 +9,7 @@
 #include "scenes/Game11Content.h"
 #include "scenes/Game12Content.h"
 #include "scenes/Game13Content.h"
+#include "scenes/Game18Content.h"
 #include "scenes/Game1Content.h"
 #include "scenes/Game2Content.h"
 #include "scenes/Game3Content.h"
@@ -104,6 +105,11 @@ const std::vector<SceneEntry>& sceneRegistry() {
        Game11Content::registerTemplates,
        {std::begin(Game11Content::WORDS), std::end(Game11Content::WORDS)},
        {"c4i11.mp4", "c4o11g.mp4", "c4o11b.mp4"}},
+      {Game18Content::SCENE,
+       [] { Game18Content::addGame(Game18Content::build()); },
+       Game18Content::registerTemplates,
+       {std::begin(Game18Content::CLIPS), std::end(Game18Content::CLIPS)},
+       {"c4i18.mp4", "c4o18g.mp4", "c4o18b.mp4"}},
   };
   return registry;
 }
