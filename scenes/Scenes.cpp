@@ -5,6 +5,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/render/Shader.h"
 #include "scenes/CapitolContent.h"
+#include "scenes/DifficultySelectorContent.h"
 #include "scenes/Game10Content.h"
 #include "scenes/Game12Content.h"
 #include "scenes/Game13Content.h"
@@ -68,6 +69,7 @@ const std::vector<SceneEntry>& sceneRegistry() {
        Game13Content::registerTemplates,
        {},
        {"c4i13.mp4", "c4o13g.mp4", "c4o13b.mp4"}},
+      {DifficultySelectorContent::SCENE, DifficultySelectorContent::build, {}, {}, {}},
   };
   return registry;
 }
