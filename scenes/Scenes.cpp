@@ -49,6 +49,7 @@ const std::vector<SceneEntry>& sceneRegistry() {
        {std::begin(Game3Content::WORDS), std::end(Game3Content::WORDS)},
        {"c4i3.mp4", "c4o3g.mp4"}},
       {NotebookContent::SCENE, NotebookContent::build, {}, {}, {}},
+      {DifficultySelectorContent::SCENE, DifficultySelectorContent::build, {}, {}, {}},
       {Game8Content::SCENE,
        [] { Game8Content::addGame(Game8Content::build()); },
        Game8Content::registerTemplates,
@@ -69,7 +70,6 @@ const std::vector<SceneEntry>& sceneRegistry() {
        Game13Content::registerTemplates,
        {},
        {"c4i13.mp4", "c4o13g.mp4", "c4o13b.mp4"}},
-      {DifficultySelectorContent::SCENE, DifficultySelectorContent::build, {}, {}, {}},
   };
   return registry;
 }
