@@ -30,9 +30,11 @@ std::vector<chapters::CapitolList> ChaptersContent::chapters() {
                {ActionType::MOVIE, "c4i1", ActionSubType::GAME_INTRO},
                {ActionType::GAME, "zavad4game1", ActionSubType::NONE_BLOCKING_OUTRO},
                {ActionType::MOVIE, "cap1part2", ActionSubType::PART}}),
-      // A lesson, its song (no element of its own), and the game, whose outro waits for a choice.
+      // A lesson, its song (no element of its own), the difficulty choice and the game, whose
+      // outro waits for a choice.
       capitol({{ActionType::MOVIE, "cap2part1", ActionSubType::PART},
                {ActionType::MOVIE, "cap2cantec", ActionSubType::NON_VISUAL},
+               {ActionType::GAME, "zavad4game1", ActionSubType::GAME_DIFICULTY},
                {ActionType::GAME, "zavad4game1", ActionSubType::NONE},
                {ActionType::NONE, "", ActionSubType::NONE}}),
   };

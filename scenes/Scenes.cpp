@@ -5,6 +5,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/render/Shader.h"
 #include "scenes/CapitolContent.h"
+#include "scenes/DifficultySelectorContent.h"
 #include "scenes/Game10Content.h"
 #include "scenes/Game11Content.h"
 #include "scenes/Game12Content.h"
@@ -55,6 +56,7 @@ const std::vector<SceneEntry>& sceneRegistry() {
        {std::begin(Game3Content::WORDS), std::end(Game3Content::WORDS)},
        {"c4i3.mp4", "c4o3g.mp4"}},
       {NotebookContent::SCENE, NotebookContent::build, {}, {}, {}},
+      {DifficultySelectorContent::SCENE, DifficultySelectorContent::build, {}, {}, {}},
       {Game8Content::SCENE,
        [] { Game8Content::addGame(Game8Content::build()); },
        Game8Content::registerTemplates,

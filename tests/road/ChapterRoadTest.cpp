@@ -173,7 +173,11 @@ TEST_F(ChapterRoad, BackFromChapterTwosSongMarksItsGameAndALostGameWaitsForConti
   EXPECT_EQ(marked(), "Joc1");
   EXPECT_EQ(ActionList::chapters[1].currentIndex, 2);
   click("Play");
+  // The game goes through the difficulty choice first.
+  ASSERT_TRUE(arriveIn("DifficultySelector"));
+  click("mareButton");
   loseTheGame();
+  EXPECT_EQ(ActionList::chapters[1].currentIndex, 3);
 
   ASSERT_TRUE(watch("c4o1b.mp4"));
   // Well past its end the outro still waits for a choice.
