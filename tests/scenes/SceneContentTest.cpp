@@ -80,23 +80,39 @@ TEST_F(SceneContent, EverySceneIsRegisteredOnceUnderItsName) {
   EXPECT_EQ(scenes::findScene("zavad4game0"), nullptr);
 }
 
-TEST_F(SceneContent, EverySceneFindsEveryClipItLoads) {
-  for (const scenes::SceneEntry& entry : scenes::sceneRegistry()) {
-    SCOPED_TRACE(entry.name);
-    clearConsole();
-    buildOnly(entry);
-    EXPECT_THAT(messages(LogType::ERROR), testing::IsEmpty());
-    EXPECT_THAT(messages(LogType::EXCEPTION), testing::IsEmpty());
+// One test per scene, so each has the whole time-out and a failure names its scene.
+class EveryScene : public SceneContent, public testing::WithParamInterface<std::string> {
+ protected:
+  const scenes::SceneEntry& entry() const { return *scenes::findScene(GetParam()); }
+};
+
+TEST_P(EveryScene, FindsEveryClipItLoads) {
+  buildOnly(entry());
+  EXPECT_THAT(messages(LogType::ERROR), testing::IsEmpty());
+  EXPECT_THAT(messages(LogType::EXCEPTION), testing::IsEmpty());
+}
+
+TEST_P(EveryScene, SpeaksEveryClipItNamesAsSpeech) {
+  for (const std::string& clip : entry().spokenClips) expectSpeech(platform::AudioClip::load(clip), clip);
+}
+
+TEST_P(EveryScene, DecodesEveryMovieItNamesWithPictureAndSound) {
+  for (const std::string& movie : entry().movies) {
+    SCOPED_TRACE(movie);
+    std::string error;
+    auto decoder = platform::FfmpegDecoder::open(ASSETS / "StreamingAssets" / movie, true, error);
+    ASSERT_TRUE(decoder) << error;
+    EXPECT_GT(decoder->info().length, 0.3);
+    EXPECT_TRUE(decoder->hasSound());
+    std::vector<platform::Color32> pixels;
+    double pts = 0;
+    EXPECT_EQ(decoder->nextPicture(pixels, pts), platform::FfmpegDecoder::Result::OK) << decoder->error();
+    EXPECT_EQ(pixels.size(), static_cast<size_t>(decoder->info().width * decoder->info().height));
   }
 }
 
-TEST_F(SceneContent, EverySpokenClipHoldsSpeech) {
-  for (const scenes::SceneEntry& entry : scenes::sceneRegistry())
-    for (const std::string& clip : entry.spokenClips) {
-      SCOPED_TRACE(entry.name);
-      expectSpeech(platform::AudioClip::load(clip), clip);
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Registry, EveryScene, testing::ValuesIn(scenes::sceneNames()),
+                         [](const auto& info) { return info.param; });
 
 TEST_F(SceneContent, TheSpokenClipRuleMakesSpeechAndTheCheckTellsSilenceFromIt) {
   expectSpeech(platform::AudioClip::loadFile(SPOKEN_SAMPLE), SPOKEN_SAMPLE);
@@ -104,20 +120,4 @@ TEST_F(SceneContent, TheSpokenClipRuleMakesSpeechAndTheCheckTellsSilenceFromIt) 
   EXPECT_EQ(voicedSeconds(*silence), 0);
   const auto tone = platform::AudioClip::create("tone", 44100, 1, 44100, std::vector<float>(44100, 0.5f));
   EXPECT_NEAR(voicedSeconds(*tone), 1.0, 0.02);
-}
-
-TEST_F(SceneContent, EveryMovieASceneNamesDecodesWithPictureAndSound) {
-  for (const scenes::SceneEntry& entry : scenes::sceneRegistry())
-    for (const std::string& movie : entry.movies) {
-      SCOPED_TRACE(entry.name + " " + movie);
-      std::string error;
-      auto decoder = platform::FfmpegDecoder::open(ASSETS / "StreamingAssets" / movie, true, error);
-      ASSERT_TRUE(decoder) << error;
-      EXPECT_GT(decoder->info().length, 0.3);
-      EXPECT_TRUE(decoder->hasSound());
-      std::vector<platform::Color32> pixels;
-      double pts = 0;
-      EXPECT_EQ(decoder->nextPicture(pixels, pts), platform::FfmpegDecoder::Result::OK) << decoder->error();
-      EXPECT_EQ(pixels.size(), static_cast<size_t>(decoder->info().width * decoder->info().height));
-    }
 }
