@@ -4,6 +4,7 @@
 
 #include "platform/core/SceneManager.h"
 #include "platform/render/Shader.h"
+#include "scenes/AudioPlayerContent.h"
 #include "scenes/CapitolContent.h"
 #include "scenes/Game10Content.h"
 #include "scenes/Game12Content.h"
@@ -48,6 +49,7 @@ const std::vector<SceneEntry>& sceneRegistry() {
        {std::begin(Game3Content::WORDS), std::end(Game3Content::WORDS)},
        {"c4i3.mp4", "c4o3g.mp4"}},
       {NotebookContent::SCENE, NotebookContent::build, {}, {}, {}},
+      {AudioPlayerContent::SCENE, AudioPlayerContent::build, {}, {}, {}},
       {Game8Content::SCENE,
        [] { Game8Content::addGame(Game8Content::build()); },
        Game8Content::registerTemplates,
