@@ -64,7 +64,7 @@ platform::Slider& bar(SceneObject& canvas, const std::string& name, Rect at) {
 SceneObject& picture(SceneObject& sequence, const std::string& name, const std::string& text, Color color) {
   auto& card = kit::part(name, sequence, {0, 0, 0}, PlaceholderSprites::roundedRectangle(480, 300, 40, color));
   card.getComponent<platform::SpriteRenderer>()->setSortingLayerName("foreground");
-  kit::label(card, text, 9);
+  kit::label(card, text, 8);
   return card;
 }
 
