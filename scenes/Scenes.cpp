@@ -4,6 +4,7 @@
 
 #include "platform/core/SceneManager.h"
 #include "platform/render/Shader.h"
+#include "scenes/AudioPlayerContent.h"
 #include "scenes/CapitolContent.h"
 #include "scenes/DifficultySelectorContent.h"
 #include "scenes/Game10Content.h"
@@ -57,6 +58,7 @@ const std::vector<SceneEntry>& sceneRegistry() {
        {"c4i3.mp4", "c4o3g.mp4"}},
       {NotebookContent::SCENE, NotebookContent::build, {}, {}, {}},
       {DifficultySelectorContent::SCENE, DifficultySelectorContent::build, {}, {}, {}},
+      {AudioPlayerContent::SCENE, AudioPlayerContent::build, {}, {}, {}},
       {Game8Content::SCENE,
        [] { Game8Content::addGame(Game8Content::build()); },
        Game8Content::registerTemplates,

@@ -16,10 +16,10 @@
 #include "platform/render/TextAsset.h"
 #include "platform/storage/Folders.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Slider.h"
+#include "src/common/controls/SeekBarDrag.h"
 #include "src/common/logging/VYRLogger.h"
 #include "src/data/IOUtility.h"
 #include "src/data/ISettings.h"
@@ -334,19 +334,12 @@ void FullscreenPlayer::doContinue() {
 
 void FullscreenPlayer::movieVolumeChange(float value) {
   if (auto* player = mediaPlayer.get()) player->setAudioVolume(value);
-  // Every save rewrites and encrypts the settings file, so a drag is saved once, when let go.
-  unsavedVolume_ = value;
-  if (auto* slider = volumeSlider.get(); !slider || !slider->isPressed()) saveMovieVolume();
+  volumeSaver_.changed(value, volumeSlider.get(), settings);
 }
 
 float FullscreenPlayer::movieVolume() const {
-  if (unsavedVolume_) return *unsavedVolume_;
+  if (const auto& unsaved = volumeSaver_.unsaved()) return *unsaved;
   return settings ? settings->MovieVolume() : 1.0f;
-}
-
-void FullscreenPlayer::saveMovieVolume() {
-  if (!unsavedVolume_ || !settings) return;
-  settings->MovieVolume(*std::exchange(unsavedVolume_, std::nullopt));
 }
 
 void FullscreenPlayer::videoDone() {
@@ -381,7 +374,7 @@ void FullscreenPlayer::SetNavigator(VideoPlayerNavigator* videoNavigator) {
 }
 
 void FullscreenPlayer::update() {
-  if (auto* slider = volumeSlider.get(); unsavedVolume_ && (!slider || !slider->isPressed())) saveMovieVolume();
+  volumeSaver_.update(volumeSlider.get(), settings);
   if (!checkVideo()) return;
   if (auto* d = display.get()) d->setTexture(mediaPlayer->texture());
   keyboardSkip();
@@ -401,32 +394,21 @@ void FullscreenPlayer::followSeekBar() {
   auto* bar = seekBar.get();
   auto* player = mediaPlayer.get();
   if (!bar || !player) return;
-  // The press has already moved the bar to where the user wants to be; following the movie now
-  // would throw that away.
-  const bool pressedOnBar = platform::Input::getMouseButtonDown(0) &&
-                            platform::EventSystem::current().currentSelectedObject() == &bar->sceneObject();
+  const bool pressedOnBar = common::controls::SeekBarDrag::pressedOn(*bar);
   if (seeking) {
     if (player->isPlaying()) player->pause();
     player->setTime(std::clamp(static_cast<double>(bar->value()), 0.0, player->length()));
   } else if (!pressedOnBar) {
     bar->setValueWithoutNotify(static_cast<float>(player->time()));
   }
-  if (pressedOnBar) {
-    VYRLogger::Log("should start seeking!", this);
-    seeking = true;
-  }
-  if (platform::Input::getMouseButtonUp(0) && seeking) {
-    VYRLogger::Log("should stop seeking!", this);
-    seeking = false;
-    Play();
-  }
+  if (common::controls::SeekBarDrag::track(pressedOnBar, seeking, this)) Play();
 }
 
 void FullscreenPlayer::onDestroy() {
   try {
     cancelInvoke();
     stopAllRoutines();
-    saveMovieVolume();
+    volumeSaver_.save(settings);
     CleanTempFiles();
     releaseOwnCopies();
   } catch (...) {

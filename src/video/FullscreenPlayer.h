@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/video/VideoPlayer.h"
+#include "src/common/controls/MovieVolumeSaver.h"
 #include "src/events/MouseEventSystem.h"
 #include "src/events/MouseEventType.h"
 #include "src/shell/NavigationEventParams.h"
@@ -128,7 +128,6 @@ class FullscreenPlayer : public platform::Component, public IFullscreenPlayer {
   bool canAct() const;
   bool usesFileSystemPlayback() const;
   float movieVolume() const;
-  void saveMovieVolume();
   void keyboardSkip();
   void followSeekBar();
   void showPlaying(bool playing);
@@ -141,8 +140,7 @@ class FullscreenPlayer : public platform::Component, public IFullscreenPlayer {
   bool cleanAfterCopy_ = false;
   std::vector<std::string> ownCopies_;
   bool outroControlsWired_ = false;
-  // The slider's value while it is dragged; saved once it is let go.
-  std::optional<float> unsavedVolume_;
+  common::controls::MovieVolumeSaver volumeSaver_;
 };
 
 }  // namespace video

@@ -25,8 +25,10 @@
 #include "src/chapters/ActionList.h"
 #include "src/chapters/CapitolInterface.h"
 #include "src/data/HTTPConnectivityTester.h"
+#include "src/data/SaveDataManager.h"
 #include "src/games/game01/DinoMarkGame.h"
 #include "src/shell/Navigator.h"
+#include "src/sound/player/AudioPlayer.h"
 #include "src/video/FullscreenPlayer.h"
 #include "tests/support/SilentProbes.h"
 
@@ -198,4 +200,23 @@ TEST_F(ChapterRoad, AGameFromTheGamesRowPlaysItsIntroTheGameAndItsOutroThenTheMe
   ASSERT_TRUE(arriveIn("Interface"));
   EXPECT_EQ(opened(afterLogo), (std::vector<std::string>{"c4i1.mp4", "c4o1g.mp4"}));
   EXPECT_EQ(ActionList::currentChapterIndex, -1);
+}
+
+TEST_F(ChapterRoad, ChapterOnesSongButtonOpensTheSongScreenAndItsBackButtonReturnsToTheChapter) {
+  toTheMenu();
+  click("cap1");
+  ASSERT_TRUE(arriveIn("Interface_Capitol"));
+  click("Cantec");
+  ASSERT_TRUE(arriveIn("AudioPlayer"));
+  auto* song = platform::findObjectOfType<VyrUtils::Interface::AudioPlayer>();
+  ASSERT_NE(song, nullptr);
+  ASSERT_TRUE(song->sound);
+  advance(1);
+  EXPECT_TRUE(song->sound->isPlaying());
+  EXPECT_FLOAT_EQ(song->sound->ActualVolume(), data::SaveDataManager::getInstance().MovieVolume());
+
+  click("Back");
+  ASSERT_TRUE(arriveIn("Interface_Capitol"));
+  EXPECT_EQ(ActionList::currentChapterIndex, 0);
+  EXPECT_EQ(marked(), "1");
 }
