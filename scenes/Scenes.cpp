@@ -8,6 +8,7 @@
 #include "scenes/Game10Content.h"
 #include "scenes/Game12Content.h"
 #include "scenes/Game13Content.h"
+#include "scenes/Game14Content.h"
 #include "scenes/Game1Content.h"
 #include "scenes/Game2Content.h"
 #include "scenes/Game3Content.h"
@@ -68,6 +69,11 @@ const std::vector<SceneEntry>& sceneRegistry() {
        Game13Content::registerTemplates,
        {},
        {"c4i13.mp4", "c4o13g.mp4", "c4o13b.mp4"}},
+      {Game14Content::SCENE,
+       [] { Game14Content::addGame(Game14Content::build()); },
+       Game14Content::registerTemplates,
+       {std::begin(Game14Content::CLIPS), std::end(Game14Content::CLIPS)},
+       {"c4i14.mp4", "c4o14g.mp4", "c4o14b.mp4"}},
   };
   return registry;
 }
