@@ -9,6 +9,7 @@
 #include "scenes/Game12Content.h"
 #include "scenes/Game13Content.h"
 #include "scenes/Game14Content.h"
+#include "scenes/Game15Content.h"
 #include "scenes/Game1Content.h"
 #include "scenes/Game2Content.h"
 #include "scenes/Game3Content.h"
@@ -74,6 +75,11 @@ const std::vector<SceneEntry>& sceneRegistry() {
        Game14Content::registerTemplates,
        {std::begin(Game14Content::CLIPS), std::end(Game14Content::CLIPS)},
        {"c4i14.mp4", "c4o14g.mp4", "c4o14b.mp4"}},
+      {Game15Content::SCENE,
+       [] { Game15Content::addGame(Game15Content::build()); },
+       Game15Content::registerTemplates,
+       {std::begin(Game15Content::LETTER_CLIPS), std::end(Game15Content::LETTER_CLIPS)},
+       {"c4i15.mp4", "c4o15g.mp4", "c4o15b.mp4"}},
   };
   return registry;
 }
