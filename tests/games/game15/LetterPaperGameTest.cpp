@@ -60,6 +60,9 @@ TEST_F(Game15, TenGoodTapsWinAtTheTenthWithEveryPaperAskedOnceAndTheNextLetterAt
   for (int i = 0; i < Game15Content::PAPERS; ++i) shown.insert(letterOn(i));
   EXPECT_EQ(shown.size(), 10u) << "every paper shows a different letter";
 
+  bool endLoggedFirst = false;
+  shell::NavigationEventSystem::getInstance()->NavigationStartEvent.subscribe(
+      [&](std::shared_ptr<NavigationEventParams>) { endLoggedFirst = logged(LogType::LOG, "END GAME !"); });
   std::set<int> papersAsked;
   for (int question = 1; question <= 10; ++question) {
     SCOPED_TRACE(question);
@@ -88,7 +91,7 @@ TEST_F(Game15, TenGoodTapsWinAtTheTenthWithEveryPaperAskedOnceAndTheNextLetterAt
     }
   }
   EXPECT_FALSE(game->CanClick());
-  EXPECT_TRUE(logged(LogType::LOG, "END GAME !"));
+  EXPECT_TRUE(endLoggedFirst) << "the end is logged before the outro starts";
   ASSERT_EQ(starts.size(), 1u) << "ended on the tenth tap, with no wait";
   EXPECT_EQ(starts[0].type, NavigationEventParams::EventType::START);
   EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
