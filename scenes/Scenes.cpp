@@ -11,6 +11,8 @@
 #include "scenes/Game11Content.h"
 #include "scenes/Game12Content.h"
 #include "scenes/Game13Content.h"
+#include "scenes/Game14Content.h"
+#include "scenes/Game15Content.h"
 #include "scenes/Game18Content.h"
 #include "scenes/Game1Content.h"
 #include "scenes/Game2Content.h"
@@ -114,6 +116,16 @@ const std::vector<SceneEntry>& sceneRegistry() {
        Game18Content::registerTemplates,
        {std::begin(Game18Content::CLIPS), std::end(Game18Content::CLIPS)},
        {"c4i18.mp4", "c4o18g.mp4", "c4o18b.mp4"}},
+      {Game14Content::SCENE,
+       [] { Game14Content::addGame(Game14Content::build()); },
+       Game14Content::registerTemplates,
+       {std::begin(Game14Content::CLIPS), std::end(Game14Content::CLIPS)},
+       {"c4i14.mp4", "c4o14g.mp4", "c4o14b.mp4"}},
+      {Game15Content::SCENE,
+       [] { Game15Content::addGame(Game15Content::build()); },
+       Game15Content::registerTemplates,
+       {std::begin(Game15Content::LETTER_CLIPS), std::end(Game15Content::LETTER_CLIPS)},
+       {"c4i15.mp4", "c4o15g.mp4", "c4o15b.mp4"}},
   };
   return registry;
 }

@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/PolygonCollider2D.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SortingLayer.h"
+#include "platform/testing/EngineTest.h"
+#include "scenes/Game14Content.h"
+#include "scenes/Scenes.h"
+
+using Games::Game14::MouseIcecreamGame;
+using platform::SceneObject;
+using scenes::Game14Content;
+using VyrUtils::Visual::ObjectSequence;
+
+namespace {
+
+class Game14Scene : public platform::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    platform::AudioClip::setResourcesPath(std::filesystem::path(WORKBOOK_ASSETS_DIR) / "Resources");
+    scenes::registerAll();
+  }
+  Game14Content load() {
+    Game14Content content;
+    platform::SceneManager::registerScene(Game14Content::SCENE, [&] { content = Game14Content::build(); });
+    EXPECT_TRUE(engine().scenes().loadScene(Game14Content::SCENE));
+    step();
+    return content;
+  }
+};
+
+}  // namespace
+
+TEST_F(Game14Scene, EveryPictureHasACountTheIceCreamCanReachAndAClip) {
+  Game14Content content = load();
+  ASSERT_TRUE(content.objectsTemplate);
+  std::set<std::string> clips;
+  for (auto& clip : content.Clips) {
+    ASSERT_TRUE(clip);
+    clips.insert(clip->name());
+  }
+  ASSERT_EQ(content.objectsTemplate->children.size(), 6u);
+  std::set<int> counts;
+  for (auto& picture : content.objectsTemplate->children) {
+    SCOPED_TRACE(picture->name());
+    const auto count = MouseIcecreamGame::countOf(picture->name());
+    ASSERT_TRUE(count);
+    EXPECT_GE(*count, 1);
+    EXPECT_LE(*count, Game14Content::SCOOPS);
+    counts.insert(*count);
+    EXPECT_TRUE(clips.count(MouseIcecreamGame::clipOf(picture->name())));
+    int things = 0;
+    for (int i = 0; i < picture->transform().childCount(); ++i)
+      things += picture->transform().child(i).sceneObject().name().starts_with("Thing");
+    EXPECT_EQ(things, *count) << "the picture shows as many things as it names";
+  }
+  EXPECT_EQ(counts, (std::set<int>{1, 2, 3, 4}));
+}
+
+TEST_F(Game14Scene, TheIceCreamStacksUpToFourScoopsOfFiveColoursEachTakenAtItsOutline) {
+  Game14Content content = load();
+  ASSERT_TRUE(content.globe);
+  ASSERT_EQ(content.globe->children.size(), static_cast<size_t>(Game14Content::SCOOPS + 1));
+  for (int s = 0; s <= Game14Content::SCOOPS; ++s) {
+    auto& state = content.globe->children[static_cast<size_t>(s)]->transform();
+    ASSERT_EQ(state.childCount(), s);
+    for (int k = 0; k < s; ++k) {
+      auto& scoop = state.child(k).sceneObject();
+      auto* colors = scoop.getComponent<ObjectSequence>();
+      ASSERT_TRUE(colors);
+      EXPECT_EQ(colors->children.size(), static_cast<size_t>(Game14Content::COLORS));
+      EXPECT_TRUE(scoop.getComponent<platform::PolygonCollider2D>());
+      if (k > 0) {
+        EXPECT_GT(scoop.transform().position().y, state.child(k - 1).position().y) << "bottom first";
+      }
+    }
+  }
+  for (auto* piece : {content.cornet.get(), content.checkButton.get(), content.relistenButton.get()})
+    EXPECT_TRUE(piece->getComponent<platform::Collider2D>()) << piece->name();
+  EXPECT_EQ(content.mouseMouth->children.size(), 3u);
+  EXPECT_EQ(content.lifeHUD->hearts.size(), 3u);
+  EXPECT_EQ(content.toAsk, 3);
+}
+
+TEST_F(Game14Scene, EverythingTheGameDrawsLiesOnScreenUnderTheCurtain) {
+  load();
+  const int curtain = platform::SortingLayer::indexOf("foreground9");
+  for (auto* r : platform::findObjectsOfType<platform::Renderer>()) {
+    EXPECT_LT(platform::SortingLayer::indexOf(r->sortingLayerName()), curtain) << r->sceneObject().name();
+    const auto at = r->transform().position();
+    EXPECT_LT(std::abs(at.x), 8.8f) << r->sceneObject().name();
+    EXPECT_LT(std::abs(at.y), 5.0f) << r->sceneObject().name();
+  }
+}
