@@ -8,6 +8,7 @@
 #include "scenes/Game10Content.h"
 #include "scenes/Game12Content.h"
 #include "scenes/Game13Content.h"
+#include "scenes/Game16Content.h"
 #include "scenes/Game1Content.h"
 #include "scenes/Game2Content.h"
 #include "scenes/Game3Content.h"
@@ -68,6 +69,11 @@ const std::vector<SceneEntry>& sceneRegistry() {
        Game13Content::registerTemplates,
        {},
        {"c4i13.mp4", "c4o13g.mp4", "c4o13b.mp4"}},
+      {Game16Content::SCENE,
+       [] { Game16Content::addGame(Game16Content::build()); },
+       Game16Content::registerTemplates,
+       {},
+       {"c4i16.mp4", "c4o16g.mp4", "c4o16b.mp4"}},
   };
   return registry;
 }
