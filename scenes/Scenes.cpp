@@ -9,6 +9,7 @@
 #include "scenes/Game12Content.h"
 #include "scenes/Game13Content.h"
 #include "scenes/Game16Content.h"
+#include "scenes/Game17Content.h"
 #include "scenes/Game1Content.h"
 #include "scenes/Game2Content.h"
 #include "scenes/Game3Content.h"
@@ -74,6 +75,11 @@ const std::vector<SceneEntry>& sceneRegistry() {
        Game16Content::registerTemplates,
        {},
        {"c4i16.mp4", "c4o16g.mp4", "c4o16b.mp4"}},
+      {Game17Content::SCENE,
+       [] { Game17Content::addGame(Game17Content::build()); },
+       {},
+       {std::begin(Game17Content::CLIPS), std::end(Game17Content::CLIPS)},
+       {"c4i17.mp4", "c4o17g.mp4", "c4o17b.mp4"}},
   };
   return registry;
 }
