@@ -13,6 +13,8 @@
 #include "scenes/Game13Content.h"
 #include "scenes/Game14Content.h"
 #include "scenes/Game15Content.h"
+#include "scenes/Game16Content.h"
+#include "scenes/Game17Content.h"
 #include "scenes/Game18Content.h"
 #include "scenes/Game1Content.h"
 #include "scenes/Game2Content.h"
@@ -126,6 +128,16 @@ const std::vector<SceneEntry>& sceneRegistry() {
        Game15Content::registerTemplates,
        {std::begin(Game15Content::LETTER_CLIPS), std::end(Game15Content::LETTER_CLIPS)},
        {"c4i15.mp4", "c4o15g.mp4", "c4o15b.mp4"}},
+      {Game16Content::SCENE,
+       [] { Game16Content::addGame(Game16Content::build()); },
+       Game16Content::registerTemplates,
+       {},
+       {"c4i16.mp4", "c4o16g.mp4", "c4o16b.mp4"}},
+      {Game17Content::SCENE,
+       [] { Game17Content::addGame(Game17Content::build()); },
+       {},
+       {std::begin(Game17Content::CLIPS), std::end(Game17Content::CLIPS)},
+       {"c4i17.mp4", "c4o17g.mp4", "c4o17b.mp4"}},
   };
   return registry;
 }

@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SortingLayer.h"
+#include "platform/testing/EngineTest.h"
+#include "scenes/Game17Content.h"
+#include "scenes/Scenes.h"
+
+using Games::Game17::FlowerBeeShapeGame;
+using scenes::Game17Content;
+
+namespace {
+
+const std::filesystem::path ASSETS{WORKBOOK_ASSETS_DIR};
+
+class Game17Scene : public platform::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    platform::AudioClip::setResourcesPath(ASSETS / "Resources");
+    scenes::registerAll();
+  }
+  Game17Content load() {
+    Game17Content content;
+    platform::SceneManager::registerScene(Game17Content::SCENE, [&] { content = Game17Content::build(); });
+    EXPECT_TRUE(engine().scenes().loadScene(Game17Content::SCENE));
+    step();
+    return content;
+  }
+};
+
+}  // namespace
+
+TEST_F(Game17Scene, SixFlowersWithClickableLooksAndTheSixShapesEachNamedByAClip) {
+  Game17Content content = load();
+  ASSERT_EQ(content.Flowers.size(), 6u);
+  const std::vector<std::string> names{"cerc", "pătrat", "triunghi", "stea", "inimă", "dreptunghi"};
+  for (auto& flower : content.Flowers) {
+    SCOPED_TRACE(flower->name());
+    auto* looks = FlowerBeeShapeGame::LookSequence(*flower);
+    auto* shapes = FlowerBeeShapeGame::ShapeSequence(*flower);
+    ASSERT_TRUE(looks && shapes);
+    EXPECT_EQ(looks->sceneObject().parent(), flower.get()) << "the looks' sequence is a direct child";
+    EXPECT_EQ(&flower->transform().child(0).sceneObject(), &looks->sceneObject()) << "and the first";
+    ASSERT_EQ(looks->children.size(), static_cast<size_t>(Game17Content::LOOKS));
+    for (auto& look : looks->children) {
+      EXPECT_EQ(look->parent(), &looks->sceneObject());
+      EXPECT_TRUE(look->getComponent<platform::Collider2D>()) << look->name();
+    }
+    std::vector<std::string> shapeNames;
+    for (auto& s : shapes->children) shapeNames.push_back(s->name());
+    EXPECT_EQ(shapeNames, names);
+  }
+  std::vector<std::string> clips;
+  for (auto& c : content.Clips) clips.push_back(c->name());
+  EXPECT_EQ(clips, names);
+}
+
+TEST_F(Game17Scene, ABeeFacingLeftItsPaceARelistenButtonLivesAndMovies) {
+  Game17Content content = load();
+  ASSERT_TRUE(content.Bee);
+  auto* head = content.Bee->transform().find("Head");
+  auto* sting = content.Bee->transform().find("Sting");
+  ASSERT_TRUE(head && sting);
+  EXPECT_LT(head->localPosition().x, sting->localPosition().x) << "the head leads when flying left";
+  EXPECT_EQ(content.Bee->transform().localScale().x, 1);
+  EXPECT_EQ(content.distance, 1);
+  EXPECT_FLOAT_EQ(content.time, 0.3f);
+  ASSERT_TRUE(content.relisteButton);
+  EXPECT_TRUE(content.relisteButton->getComponent<platform::Collider2D>());
+  ASSERT_TRUE(content.goodFXClip && content.badFXClip);
+  EXPECT_GT(content.goodFXClip->length(), 0.2);
+  ASSERT_TRUE(content.lifeHUD);
+  EXPECT_EQ(content.lifeHUD->hearts.size(), 3u);
+  EXPECT_EQ(content.toAsk, 5);
+  for (const char* movie : {"c4i17.mp4", "c4o17g.mp4", "c4o17b.mp4"})
+    EXPECT_GT(std::filesystem::file_size(ASSETS / "StreamingAssets" / movie), 1000u) << movie;
+}
+
+TEST_F(Game17Scene, EverythingTheGameDrawsLiesOnScreenUnderTheCurtain) {
+  load();
+  const int curtain = platform::SortingLayer::indexOf("foreground9");
+  ASSERT_GE(curtain, 0);
+  for (auto* r : platform::findObjectsOfType<platform::Renderer>()) {
+    const int layer = platform::SortingLayer::indexOf(r->sortingLayerName());
+    EXPECT_GE(layer, 0) << r->sceneObject().name();
+    EXPECT_LT(layer, curtain) << r->sceneObject().name();
+    const auto at = r->transform().position();
+    EXPECT_LT(std::abs(at.x), 8.8f) << r->sceneObject().name();
+    EXPECT_LT(std::abs(at.y), 5.0f) << r->sceneObject().name();
+  }
+}
