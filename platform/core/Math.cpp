@@ -105,4 +105,45 @@ Mat4 Mat4::inverse() const {
   return out;
 }
 
+namespace mathf {
+
+float smoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+  if (!(deltaTime > 0)) return current;
+  smoothTime = std::max(1e-4f, smoothTime);
+  // The spring's exact decay e^-x, by its usual rational approximation.
+  float omega = 2.0f / smoothTime;
+  float x = omega * deltaTime;
+  float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  float change = current - target;
+  float temp = (velocity + omega * change) * deltaTime;
+  velocity = (velocity - omega * temp) * decay;
+  float output = target + (change + temp) * decay;
+  // The approximation can step past the target; stop there instead.
+  if ((target - current > 0) == (output > target)) {
+    output = target;
+    velocity = 0;
+  }
+  return output;
+}
+
+Vec3 smoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime) {
+  return {smoothDamp(current.x, target.x, velocity.x, smoothTime, deltaTime),
+          smoothDamp(current.y, target.y, velocity.y, smoothTime, deltaTime),
+          smoothDamp(current.z, target.z, velocity.z, smoothTime, deltaTime)};
+}
+
+Vec3 moveTowards(Vec3 current, Vec3 target, float maxDistanceDelta) {
+  Vec3 d = target - current;
+  float distance = d.length();
+  if (distance == 0 || (maxDistanceDelta >= 0 && distance <= maxDistanceDelta)) return target;
+  return current + d / distance * maxDistanceDelta;
+}
+
+float repeat(float t, float length) {
+  if (!(length > 0) || !std::isfinite(t) || !std::isfinite(length)) return 0;
+  return std::clamp(t - std::floor(t / length) * length, 0.0f, length);
+}
+
+}  // namespace mathf
+
 }  // namespace platform

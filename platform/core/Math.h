@@ -129,6 +129,17 @@ inline float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); 
 inline bool approximately(float a, float b) {
   return std::fabs(a - b) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-5f);
 }
+// Critically damped approach to `target` over about `smoothTime` seconds, with no speed limit;
+// `velocity` carries the motion between calls. It never overshoots the target. No time passing
+// (deltaTime 0 or less) leaves both as they are; a smoothing time below 1e-4 counts as 1e-4.
+float smoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
+// Each axis on its own, as the float form.
+Vec3 smoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime);
+// At most `maxDistanceDelta` closer to `target`, never past it; a negative step moves away.
+Vec3 moveTowards(Vec3 current, Vec3 target, float maxDistanceDelta);
+// `t` wrapped into [0, length]: negative values wrap from the top. A length of 0 or less, or a
+// value that is not finite, gives 0.
+float repeat(float t, float length);
 }  // namespace mathf
 
 }  // namespace platform
