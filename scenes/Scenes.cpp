@@ -5,6 +5,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/render/Shader.h"
 #include "scenes/CapitolContent.h"
+#include "scenes/DebugScenesContent.h"
 #include "scenes/Game10Content.h"
 #include "scenes/Game11Content.h"
 #include "scenes/Game12Content.h"
@@ -104,6 +105,7 @@ const std::vector<SceneEntry>& sceneRegistry() {
        Game11Content::registerTemplates,
        {std::begin(Game11Content::WORDS), std::end(Game11Content::WORDS)},
        {"c4i11.mp4", "c4o11g.mp4", "c4o11b.mp4"}},
+      {DebugScenesContent::SCENE, DebugScenesContent::build, {}, {}, {}},
   };
   return registry;
 }
