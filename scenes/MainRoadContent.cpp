@@ -60,8 +60,7 @@ void MainRoadContent::registerTemplates() {
   });
 }
 
-void MainRoadContent::buildStart() {
-  mainCamera(Color::black());
+shell::ProductConfig& MainRoadContent::addProductConfig() {
   auto& configObject = SceneObject::create("ProductConfig");
   auto& config = configObject.addComponent<shell::ProductConfig>();
   config.PRODUCT_NAME = "Caiet";
@@ -76,6 +75,12 @@ void MainRoadContent::buildStart() {
   config.DOWNLOAD_URL_BASE = "https://videos.vyr.example/download/";
   config.CRASH_REPORTING_UUID = "3f6c2a9e-8d41-4b7a-9c15-2e0d7b5a1f84";
   config.UPDATER_PACKAGE_SUFFIX = "linux-x86_64";
+  return config;
+}
+
+void MainRoadContent::buildStart() {
+  mainCamera(Color::black());
+  addProductConfig();
   auto& init = SceneObject::create("GlobalInit").addComponent<shell::GlobalInit>();
   init.loadingScreenTemplate = platform::Template{LOADING_SCREEN};
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace shell {
+class ProductConfig;
+}
+
 namespace scenes {
 
 // The road from launch to the main menu: the first scene with the product's configuration and
@@ -14,6 +18,8 @@ struct MainRoadContent {
 
   static void registerSortingLayers();
   static void registerTemplates();
+  // The product's configuration, kept for the whole run, as the first scene sets it.
+  static shell::ProductConfig& addProductConfig();
   static void buildStart();
   static void buildVideoPlayer();
 };

@@ -6,6 +6,7 @@
 #include "platform/render/Shader.h"
 #include "scenes/AudioPlayerContent.h"
 #include "scenes/CapitolContent.h"
+#include "scenes/DebugScenesContent.h"
 #include "scenes/DifficultySelectorContent.h"
 #include "scenes/Game10Content.h"
 #include "scenes/Game11Content.h"
@@ -138,6 +139,7 @@ const std::vector<SceneEntry>& sceneRegistry() {
        {},
        {std::begin(Game17Content::CLIPS), std::end(Game17Content::CLIPS)},
        {"c4i17.mp4", "c4o17g.mp4", "c4o17b.mp4"}},
+      {DebugScenesContent::SCENE, DebugScenesContent::build, {}, {}, {}},
   };
   return registry;
 }

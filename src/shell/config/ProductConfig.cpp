@@ -8,6 +8,7 @@
 #include "src/chapters/ActionList.h"
 #include "src/common/logging/VYRLogger.h"
 #include "src/data/ISettings.h"
+#include "src/shell/config/SavedVolumes.h"
 #include "src/sound/SoundLayer.h"
 #include "src/sound/SoundManager.h"
 
@@ -67,9 +68,7 @@ void ProductConfig::SoundManagerCreated(std::shared_ptr<VyrUtils::Sound::SoundMa
   VYRLogger::Log(std::string("Sound Manager recreated aplying volume!"));
   auto* settings = data::SettingsFactory::Settings();
   if (!settings || !manager) return;
-  manager->getLayerByName("SFX")->Volume(settings->sfxVolume());
-  manager->getLayerByName("VOICE")->Volume(settings->voiceVolume());
-  manager->getLayerByName("BACKGROUND")->Volume(settings->backgroundVolume());
+  ApplySavedVolumes(*manager, *settings);
 }
 
 }  // namespace shell

@@ -14,6 +14,7 @@
 #include "src/data/SaveDataManager.h"
 #include "src/shell/LoadingScreen.h"
 #include "src/shell/Navigator.h"
+#include "src/shell/config/SavedVolumes.h"
 #include "src/shell/startup/ServicesInit.h"
 #include "src/sound/SoundLayer.h"
 #include "src/sound/SoundManager.h"
@@ -60,10 +61,7 @@ platform::Routine GlobalInit::DoGlobalInit() {
   // The getter hands back only a level that exists.
   auto& quality = platform::app::QualitySettings::current();
   if (quality.level() != settings.QualityLevel()) quality.setLevel(settings.QualityLevel());
-  auto manager = VyrUtils::Sound::SoundManager::getInstance();
-  manager->getLayerByName("BACKGROUND")->Volume(settings.backgroundVolume());
-  manager->getLayerByName("SFX")->Volume(settings.sfxVolume());
-  manager->getLayerByName("VOICE")->Volume(settings.voiceVolume());
+  ApplySavedVolumes(*VyrUtils::Sound::SoundManager::getInstance(), settings);
   versionCheckDone(data::VersionCheckState::OK);
 }
 
