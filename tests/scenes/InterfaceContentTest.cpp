@@ -7,6 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventTrigger.h"
 #include "platform/ui/Text.h"
 #include "scenes/ChaptersContent.h"
 #include "scenes/InterfaceContent.h"
@@ -20,6 +21,7 @@
 #include "src/shell/buttons/InterfaceClickableObjectsManager.h"
 #include "src/shell/buttons/InterfaceCloseButton.h"
 #include "src/shell/buttons/PlayStoreButton.h"
+#include "src/shell/buttons/ScalePulser.h"
 #include "src/shell/buttons/SiteButton.h"
 #include "src/shell/config/ProductConfig.h"
 #include "src/shell/menu/MainInterface.h"
@@ -149,6 +151,13 @@ TEST_F(InterfaceContent, TheDialogsWaitHiddenBeforeTheCameraUnderTheLoadingScree
   auto* items = main->cuprinsCanvas->transform().find("Panel/Capitolul2Items");
   ASSERT_TRUE(items);
   EXPECT_EQ(items->sceneObject().getComponent<platform::Text>()->text(), "Lecția 1 · Cântec · Jocul 1");
-  EXPECT_NE(main->cuprinsCanvas->transform().find("Panel/cap1")->sceneObject().getComponent<chapters::CapButton>(),
-            nullptr);
+  auto& line = main->cuprinsCanvas->transform().find("Panel/cap1")->sceneObject();
+  EXPECT_NE(line.getComponent<chapters::CapButton>(), nullptr);
+  // A chapter's line pulses while the pointer is over it.
+  auto* pulser = line.getComponent<shell::ScalePulser>();
+  ASSERT_NE(pulser, nullptr);
+  line.getComponent<platform::EventTrigger>()->onPointerEnter({});
+  EXPECT_TRUE(pulser->isShaking);
+  line.getComponent<platform::EventTrigger>()->onPointerExit({});
+  EXPECT_FALSE(pulser->isShaking);
 }
