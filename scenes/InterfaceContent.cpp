@@ -10,6 +10,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/PlaceholderSprites.h"
 #include "platform/render/SpriteRenderer.h"
+#include "scenes/InterfaceDialogsContent.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 #include "src/chapters/CapButton.h"
@@ -53,7 +54,7 @@ SceneObject& gameButton(const std::string& name, Vec3 at, const std::string& tex
 }  // namespace
 
 void InterfaceContent::build() {
-  kit::mainCamera(CREAM);
+  auto& camera = kit::mainCamera(CREAM);
 
   auto& title = kit::title("Caiet", {0, 3.6f, 0}, 14);
   title.addComponent<platform::BoxCollider2D>().setSize({4, 1.4f});
@@ -113,6 +114,8 @@ void InterfaceContent::build() {
   kit.backgroundVolume = 0.3f;
   kit.buttonMouseEnterVolume = 0.6f;
   kit.onLoadSoundclipVolume = 0.8f;
+
+  InterfaceDialogsContent::build(camera);
 
   SceneObject::create("SceneInit").addComponent<shell::SceneInitMonitor>().InitDone();
 }

@@ -3,7 +3,7 @@
 namespace scenes {
 
 // The main menu "Interface": the chapter buttons, the games row with one button per game scene
-// the app has, the links, the close button and the menu's sounds.
+// the app has, the links, the close button, the menu's sounds, and its dialogs.
 struct InterfaceContent {
   static constexpr const char* SCENE = "Interface";
   static constexpr const char* ENTER_FX = "Sounds/Interface/enterFX";

@@ -27,6 +27,7 @@
 #include "scenes/Game8Content.h"
 #include "scenes/Game9Content.h"
 #include "scenes/InterfaceContent.h"
+#include "scenes/InterfaceDialogsContent.h"
 #include "scenes/MainRoadContent.h"
 #include "scenes/NotebookContent.h"
 #include "src/visual/VYRGrayscale.h"
@@ -161,6 +162,7 @@ void registerAll() {
   platform::Shader::add(VyrUtils::Visual::VYRGrayscale::SHADER_NAME, platform::ShaderEffect::GRAYSCALE,
                         platform::Shader::EFFECT_AMOUNT);
   MainRoadContent::registerSortingLayers();
+  InterfaceDialogsContent::registerQualityLevels();
   for (const SceneEntry& entry : sceneRegistry()) {
     if (entry.registerTemplates) entry.registerTemplates();
     platform::SceneManager::registerScene(entry.name, entry.build);

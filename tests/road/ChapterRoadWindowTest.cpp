@@ -10,6 +10,7 @@
 #include "platform/storage/Folders.h"
 #include "scenes/ChaptersContent.h"
 #include "src/chapters/ActionList.h"
+#include "src/data/SaveDataManager.h"
 #include "src/games/game01/DinoMarkGame.h"
 #include "src/shell/config/ProductConfig.h"
 #include "src/video/FullscreenPlayer.h"
@@ -29,6 +30,8 @@ class ChapterRoadWindow : public WindowSceneTest {
     config.SETTINGS_FILE_NAME = "settings";
     config.chapters = scenes::ChaptersContent::chapters();
     video::FullscreenPlayer::isDebug = false;
+    // A visit after the first run's intro.
+    data::SaveDataManager::getInstance().playedIntro(true);
   }
 
   static std::string scene() { return platform::SceneManager::get().activeSceneName(); }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/backend/sdl/SdlBackend.h"
@@ -16,6 +17,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Statics.h"
 #include "platform/render/Camera.h"
+#include "platform/testing/storage/TempFolders.h"
 #include "scenes/Scenes.h"
 
 // A real scene in a real SDL window on the offscreen driver: clicks go through SDL's event pump
@@ -34,6 +36,11 @@ class WindowSceneTest : public ::testing::Test {
     options.height = HEIGHT;
     options.vsync = false;
     engine = std::make_unique<platform::Engine>(std::make_unique<platform::sdl::SdlBackend>(options));
+    // What the scenes store goes to folders of the test's own, never the user's.
+    char pattern[] = "/tmp/workbook-window-XXXXXX";
+    ASSERT_TRUE(mkdtemp(pattern));
+    folders = pattern;
+    platform::testing::TempFolders::install(folders);
     platform::AudioClip::setResourcesPath(std::filesystem::path(WORKBOOK_ASSETS_DIR) / "Resources");
     scenes::registerAll();
   }
@@ -41,6 +48,8 @@ class WindowSceneTest : public ::testing::Test {
     engine.reset();
     unsetenv("SDL_VIDEODRIVER");
     platform::Statics::resetAll();
+    std::error_code ignored;
+    if (!folders.empty()) std::filesystem::remove_all(folders, ignored);
   }
 
   // Loads the registered scene and runs its first frame.
@@ -70,4 +79,5 @@ class WindowSceneTest : public ::testing::Test {
   }
 
   std::unique_ptr<platform::Engine> engine;
+  std::filesystem::path folders;
 };

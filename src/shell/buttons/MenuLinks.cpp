@@ -14,4 +14,10 @@ std::string MenuLinks::developerPage() {
          platform::net::escapeDataString(platform::config::Config::getString(DEVELOPER_SETTING, DEFAULT_DEVELOPER));
 }
 
+std::string MenuLinks::support() {
+  std::string site = MenuLinks::site();
+  if (site.empty() || site.back() != '/') site += '/';
+  return platform::config::Config::getString(SUPPORT_SETTING, site + "index.php?page=support#1");
+}
+
 }  // namespace shell
