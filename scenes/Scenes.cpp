@@ -22,6 +22,7 @@
 #include "scenes/InterfaceContent.h"
 #include "scenes/MainRoadContent.h"
 #include "scenes/NotebookContent.h"
+#include "scenes/RevistaAreasContent.h"
 #include "src/visual/VYRGrayscale.h"
 
 namespace scenes {
@@ -55,6 +56,7 @@ const std::vector<SceneEntry>& sceneRegistry() {
        {std::begin(Game3Content::WORDS), std::end(Game3Content::WORDS)},
        {"c4i3.mp4", "c4o3g.mp4"}},
       {NotebookContent::SCENE, NotebookContent::build, {}, {}, {}},
+      {RevistaAreasContent::SCENE, RevistaAreasContent::build, RevistaAreasContent::registerTemplates, {}, {}},
       {Game8Content::SCENE,
        [] { Game8Content::addGame(Game8Content::build()); },
        Game8Content::registerTemplates,
