@@ -99,18 +99,24 @@ Vec3 NotebookContent::zoneCentre(int zone) {
   return {x, y, 0};
 }
 
+std::vector<PageDefinition> NotebookContent::pageDefinitions() {
+  std::vector<PageDefinition> pages;
+  for (int32_t left = 0; left <= LAST_PAGE; left += 2) {
+    PageDefinition def;
+    def.pageNumbers = left < LAST_PAGE ? std::vector<int32_t>{left, left + 1} : std::vector<int32_t>{left};
+    pages.push_back(std::move(def));
+  }
+  return pages;
+}
+
 void NotebookContent::build() {
   kit::mainCamera({0.55f, 0.62f, 0.70f, 1});
 
   auto& viewerObject = SceneObject::create("VirtualRevista");
   auto& viewer = viewerObject.addComponent<VirtualRevista>();
-  viewer.doubleLocationInResources = "revista/pages/";
-  viewer.detailLocationInResources = "revista/details/";
-  for (int32_t left = 0; left <= LAST_PAGE; left += 2) {
-    PageDefinition def;
-    def.pageNumbers = left < LAST_PAGE ? std::vector<int32_t>{left, left + 1} : std::vector<int32_t>{left};
-    viewer.pages.push_back(std::move(def));
-  }
+  viewer.doubleLocationInResources = PAGES_PREFIX;
+  viewer.detailLocationInResources = DETAILS_PREFIX;
+  viewer.pages = pageDefinitions();
   viewer.chapterPageNumbers.assign(CHAPTER_STARTS.begin(), CHAPTER_STARTS.end());
 
   auto& page = SceneObject::create("DoublePage");

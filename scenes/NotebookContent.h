@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/Math.h"
+#include "src/notebook/PageDefinition.h"
 
 namespace scenes {
 
@@ -16,6 +18,8 @@ struct NotebookContent {
   static constexpr std::array<int32_t, 4> CHAPTER_STARTS{2, 10, 19, 28};
   static constexpr const char* AREAS_PATH = "revista/areas";
   static constexpr float READY_TIMEOUT = 10;
+  static constexpr const char* PAGES_PREFIX = "revista/pages/";
+  static constexpr const char* DETAILS_PREFIX = "revista/details/";
 
   // Where the parts are, in world units.
   static constexpr platform::Vec3 PAGE_AT{0, -0.4f, 0};
@@ -31,6 +35,9 @@ struct NotebookContent {
 
   // The centre of quarter zone i: left top, left bottom, right top, right bottom.
   static platform::Vec3 zoneCentre(int zone);
+
+  // The double pages in reading order, pictures not loaded yet.
+  static std::vector<VyrUtils::Interface::VirtualRevista::PageDefinition> pageDefinitions();
 
   static void build();
 };

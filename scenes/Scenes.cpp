@@ -30,6 +30,7 @@
 #include "scenes/InterfaceDialogsContent.h"
 #include "scenes/MainRoadContent.h"
 #include "scenes/NotebookContent.h"
+#include "scenes/RevistaAreasContent.h"
 #include "src/visual/VYRGrayscale.h"
 
 namespace scenes {
@@ -65,6 +66,7 @@ const std::vector<SceneEntry>& sceneRegistry() {
       {NotebookContent::SCENE, NotebookContent::build, {}, {}, {}},
       {DifficultySelectorContent::SCENE, DifficultySelectorContent::build, {}, {}, {}},
       {AudioPlayerContent::SCENE, AudioPlayerContent::build, {}, {}, {}},
+      {RevistaAreasContent::SCENE, RevistaAreasContent::build, RevistaAreasContent::registerTemplates, {}, {}},
       {Game8Content::SCENE,
        [] { Game8Content::addGame(Game8Content::build()); },
        Game8Content::registerTemplates,
