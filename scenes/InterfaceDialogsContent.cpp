@@ -151,8 +151,9 @@ std::string chapterLine(const chapters::CapitolList& chapter) {
       add("Lecția " + std::to_string(++lessons));
     else if (action.type == chapters::ActionType::MOVIE && action.subType == chapters::ActionSubType::NON_VISUAL)
       add("Cântec");
-    else if (action.type == chapters::ActionType::GAME && findScene(action.target) &&
-             !gameNumber(action.target).empty())
+    // The difficulty choice leads into the game that follows it, listed once.
+    else if (action.type == chapters::ActionType::GAME && action.subType != chapters::ActionSubType::GAME_DIFICULTY &&
+             findScene(action.target) && !gameNumber(action.target).empty())
       add("Jocul " + gameNumber(action.target));
   }
   return line;
