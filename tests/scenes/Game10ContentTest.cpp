@@ -17,6 +17,7 @@
 #include "scenes/Game8Content.h"
 #include "scenes/Scenes.h"
 #include "src/events/MouseEventSystem.h"
+#include "tests/scenes/ContentSceneTest.h"
 
 using platform::SceneObject;
 using scenes::CrayonPieces;
@@ -26,27 +27,7 @@ namespace {
 
 const std::filesystem::path ASSETS{WORKBOOK_ASSETS_DIR};
 
-class Game10Scene : public platform::testing::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    platform::AudioClip::setResourcesPath(ASSETS / "Resources");
-    scenes::registerAll();
-  }
-  Game10Content load() {
-    Game10Content content;
-    platform::SceneManager::registerScene(Game10Content::SCENE, [&] { content = Game10Content::build(); });
-    EXPECT_TRUE(engine().scenes().loadScene(Game10Content::SCENE));
-    step();
-    return content;
-  }
-};
-
-std::vector<std::string> childNames(const VyrUtils::Visual::ObjectSequence& sequence) {
-  std::vector<std::string> names;
-  for (auto& child : sequence.children) names.push_back(child->name());
-  return names;
-}
+class Game10Scene : public ContentSceneTest<Game10Content> {};
 
 }  // namespace
 

@@ -14,27 +14,14 @@
 #include "platform/testing/EngineTest.h"
 #include "scenes/Game12Content.h"
 #include "scenes/Scenes.h"
+#include "tests/scenes/ContentSceneTest.h"
 
 using platform::SceneObject;
 using scenes::Game12Content;
 
 namespace {
 
-class Game12Scene : public platform::testing::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    platform::AudioClip::setResourcesPath(std::filesystem::path(WORKBOOK_ASSETS_DIR) / "Resources");
-    scenes::registerAll();
-  }
-  Game12Content load() {
-    Game12Content content;
-    platform::SceneManager::registerScene(Game12Content::SCENE, [&] { content = Game12Content::build(); });
-    EXPECT_TRUE(engine().scenes().loadScene(Game12Content::SCENE));
-    step();
-    return content;
-  }
-};
+class Game12Scene : public ContentSceneTest<Game12Content> {};
 
 }  // namespace
 

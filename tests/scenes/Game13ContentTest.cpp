@@ -14,27 +14,14 @@
 #include "scenes/Game13Content.h"
 #include "scenes/Scenes.h"
 #include "src/gamekit/ObjectResetter.h"
+#include "tests/scenes/ContentSceneTest.h"
 
 using platform::SceneObject;
 using scenes::Game13Content;
 
 namespace {
 
-class Game13Scene : public platform::testing::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    platform::AudioClip::setResourcesPath(std::filesystem::path(WORKBOOK_ASSETS_DIR) / "Resources");
-    scenes::registerAll();
-  }
-  Game13Content load() {
-    Game13Content content;
-    platform::SceneManager::registerScene(Game13Content::SCENE, [&] { content = Game13Content::build(); });
-    EXPECT_TRUE(engine().scenes().loadScene(Game13Content::SCENE));
-    step();
-    return content;
-  }
-};
+class Game13Scene : public ContentSceneTest<Game13Content> {};
 
 // The largest first term, second term and result a board's ranges can give.
 struct Largest {

@@ -16,6 +16,7 @@
 #include "platform/testing/EngineTest.h"
 #include "scenes/Game14Content.h"
 #include "scenes/Scenes.h"
+#include "tests/scenes/ContentSceneTest.h"
 
 using Games::Game14::MouseIcecreamGame;
 using platform::SceneObject;
@@ -24,21 +25,7 @@ using VyrUtils::Visual::ObjectSequence;
 
 namespace {
 
-class Game14Scene : public platform::testing::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    platform::AudioClip::setResourcesPath(std::filesystem::path(WORKBOOK_ASSETS_DIR) / "Resources");
-    scenes::registerAll();
-  }
-  Game14Content load() {
-    Game14Content content;
-    platform::SceneManager::registerScene(Game14Content::SCENE, [&] { content = Game14Content::build(); });
-    EXPECT_TRUE(engine().scenes().loadScene(Game14Content::SCENE));
-    step();
-    return content;
-  }
-};
+class Game14Scene : public ContentSceneTest<Game14Content> {};
 
 }  // namespace
 

@@ -16,27 +16,14 @@
 #include "platform/text/Unicode.h"
 #include "scenes/Game15Content.h"
 #include "scenes/Scenes.h"
+#include "tests/scenes/ContentSceneTest.h"
 
 using platform::SceneObject;
 using scenes::Game15Content;
 
 namespace {
 
-class Game15Scene : public platform::testing::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    platform::AudioClip::setResourcesPath(std::filesystem::path(WORKBOOK_ASSETS_DIR) / "Resources");
-    scenes::registerAll();
-  }
-  Game15Content load() {
-    Game15Content content;
-    platform::SceneManager::registerScene(Game15Content::SCENE, [&] { content = Game15Content::build(); });
-    EXPECT_TRUE(engine().scenes().loadScene(Game15Content::SCENE));
-    step();
-    return content;
-  }
-};
+class Game15Scene : public ContentSceneTest<Game15Content> {};
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "scenes/Game16Content.h"
 #include "scenes/Scenes.h"
 #include "src/gamekit/ObjectResetter.h"
+#include "tests/scenes/ContentSceneTest.h"
 
 using Games::Game16::BeeGoferNeighborNumberGame;
 using scenes::Game16Content;
@@ -22,21 +23,7 @@ namespace {
 
 const std::filesystem::path ASSETS{WORKBOOK_ASSETS_DIR};
 
-class Game16Scene : public platform::testing::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    platform::AudioClip::setResourcesPath(ASSETS / "Resources");
-    scenes::registerAll();
-  }
-  Game16Content load() {
-    Game16Content content;
-    platform::SceneManager::registerScene(Game16Content::SCENE, [&] { content = Game16Content::build(); });
-    EXPECT_TRUE(engine().scenes().loadScene(Game16Content::SCENE));
-    step();
-    return content;
-  }
-};
+class Game16Scene : public ContentSceneTest<Game16Content> {};
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "platform/testing/EngineTest.h"
 #include "scenes/Game17Content.h"
 #include "scenes/Scenes.h"
+#include "tests/scenes/ContentSceneTest.h"
 
 using Games::Game17::FlowerBeeShapeGame;
 using scenes::Game17Content;
@@ -22,21 +23,7 @@ namespace {
 
 const std::filesystem::path ASSETS{WORKBOOK_ASSETS_DIR};
 
-class Game17Scene : public platform::testing::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    platform::AudioClip::setResourcesPath(ASSETS / "Resources");
-    scenes::registerAll();
-  }
-  Game17Content load() {
-    Game17Content content;
-    platform::SceneManager::registerScene(Game17Content::SCENE, [&] { content = Game17Content::build(); });
-    EXPECT_TRUE(engine().scenes().loadScene(Game17Content::SCENE));
-    step();
-    return content;
-  }
-};
+class Game17Scene : public ContentSceneTest<Game17Content> {};
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "platform/testing/EngineTest.h"
 #include "scenes/Game1Content.h"
 #include "scenes/Scenes.h"
+#include "tests/scenes/ContentSceneTest.h"
 
 using platform::SceneObject;
 using scenes::Game1Content;
@@ -21,27 +22,7 @@ namespace {
 
 const std::filesystem::path ASSETS{WORKBOOK_ASSETS_DIR};
 
-class Game1Scene : public platform::testing::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    platform::AudioClip::setResourcesPath(ASSETS / "Resources");
-    scenes::registerAll();
-  }
-  Game1Content load() {
-    Game1Content content;
-    platform::SceneManager::registerScene(Game1Content::SCENE, [&] { content = Game1Content::build(); });
-    EXPECT_TRUE(engine().scenes().loadScene(Game1Content::SCENE));
-    step();
-    return content;
-  }
-};
-
-std::vector<std::string> childNames(const VyrUtils::Visual::ObjectSequence& sequence) {
-  std::vector<std::string> names;
-  for (auto& child : sequence.children) names.push_back(child->name());
-  return names;
-}
+class Game1Scene : public ContentSceneTest<Game1Content> {};
 
 }  // namespace
 

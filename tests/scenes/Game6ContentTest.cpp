@@ -13,6 +13,7 @@
 #include "platform/testing/EngineTest.h"
 #include "scenes/Game6Content.h"
 #include "scenes/Scenes.h"
+#include "tests/scenes/ContentSceneTest.h"
 
 using Games::Game6::LogicShapeGame;
 using platform::SceneObject;
@@ -23,21 +24,7 @@ namespace {
 
 const std::filesystem::path ASSETS{WORKBOOK_ASSETS_DIR};
 
-class Game6Scene : public platform::testing::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    platform::AudioClip::setResourcesPath(ASSETS / "Resources");
-    scenes::registerAll();
-  }
-  Game6Content load() {
-    Game6Content content;
-    platform::SceneManager::registerScene(Game6Content::SCENE, [&] { content = Game6Content::build(); });
-    EXPECT_TRUE(engine().scenes().loadScene(Game6Content::SCENE));
-    step();
-    return content;
-  }
-};
+class Game6Scene : public ContentSceneTest<Game6Content> {};
 
 std::vector<std::string> names(const ObjectSequence& sequence) {
   std::vector<std::string> out;

@@ -17,6 +17,7 @@
 #include "scenes/Game7Content.h"
 #include "scenes/Scenes.h"
 #include "src/gamekit/ObjectResetter.h"
+#include "tests/scenes/ContentSceneTest.h"
 
 using Games::Game7::MipoImageLetterGame;
 using platform::SceneObject;
@@ -27,21 +28,7 @@ namespace {
 
 const std::filesystem::path ASSETS{WORKBOOK_ASSETS_DIR};
 
-class Game7Scene : public platform::testing::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    platform::AudioClip::setResourcesPath(ASSETS / "Resources");
-    scenes::registerAll();
-  }
-  Game7Content load() {
-    Game7Content content;
-    platform::SceneManager::registerScene(Game7Content::SCENE, [&] { content = Game7Content::build(); });
-    EXPECT_TRUE(engine().scenes().loadScene(Game7Content::SCENE));
-    step();
-    return content;
-  }
-};
+class Game7Scene : public ContentSceneTest<Game7Content> {};
 
 std::vector<std::string> names(const ObjectSequence& sequence) {
   std::vector<std::string> out;

@@ -15,6 +15,7 @@
 #include "scenes/Game8Content.h"
 #include "scenes/Scenes.h"
 #include "src/events/MouseEventSystem.h"
+#include "tests/scenes/ContentSceneTest.h"
 
 using platform::SceneObject;
 using scenes::CrayonPieces;
@@ -24,27 +25,7 @@ namespace {
 
 const std::filesystem::path ASSETS{WORKBOOK_ASSETS_DIR};
 
-class Game8Scene : public platform::testing::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    platform::AudioClip::setResourcesPath(ASSETS / "Resources");
-    scenes::registerAll();
-  }
-  Game8Content load() {
-    Game8Content content;
-    platform::SceneManager::registerScene(Game8Content::SCENE, [&] { content = Game8Content::build(); });
-    EXPECT_TRUE(engine().scenes().loadScene(Game8Content::SCENE));
-    step();
-    return content;
-  }
-};
-
-std::vector<std::string> childNames(const VyrUtils::Visual::ObjectSequence& sequence) {
-  std::vector<std::string> names;
-  for (auto& child : sequence.children) names.push_back(child->name());
-  return names;
-}
+class Game8Scene : public ContentSceneTest<Game8Content> {};
 
 }  // namespace
 
