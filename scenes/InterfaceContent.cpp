@@ -73,19 +73,20 @@ void InterfaceContent::build() {
     o.addComponent<shell::InterfaceClickableButton>();
   }
 
-  // The games row: the intro, then each game whose scene the app has, nine to a row.
-  kit::title("Jocuri", {0, -0.4f, 0}, 6).setName("GamesTitle");
+  // The games rows: the intro, then each game whose scene the app has, ten to a row, so all
+  // eighteen fit in two rows above the links.
+  kit::title("Jocuri", {0, -0.15f, 0}, 6).setName("GamesTitle");
   std::vector<std::pair<std::string, std::string>> games{{shell::GameButton::INTRO, "Intro"}};
   for (int n = 1; n <= LAST_GAME; ++n)
     if (findScene(shell::GameButton::GAME_SCENE_PREFIX + std::to_string(n)))
       games.emplace_back(shell::GameButton::GAME_PREFIX + std::to_string(n), "Jocul " + std::to_string(n));
-  constexpr int PER_ROW = 9;
-  constexpr float SPACING = 1.8f;
+  constexpr int PER_ROW = 10;
+  constexpr float SPACING = 1.6f;
   for (size_t i = 0; i < games.size(); ++i) {
     const size_t row = i / PER_ROW, column = i % PER_ROW;
     const size_t inRow = std::min<size_t>(PER_ROW, games.size() - row * PER_ROW);
     const float x = (static_cast<float>(column) - static_cast<float>(inRow - 1) / 2) * SPACING;
-    gameButton(games[i].first, {x, -1.7f - 1.6f * static_cast<float>(row), 0}, games[i].second);
+    gameButton(games[i].first, {x, -1.35f - 1.45f * static_cast<float>(row), 0}, games[i].second);
   }
 
   const Color linkGray{0.45f, 0.45f, 0.5f, 1};
