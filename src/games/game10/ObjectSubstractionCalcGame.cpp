@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "src/common/logging/VYRLogger.h"
 #include "src/events/MouseEventSystem.h"
+#include "src/gamekit/CalcQuestionDraw.h"
 #include "src/gamekit/RoundPattern.h"
 
 namespace Games::Game10 {
@@ -71,14 +72,7 @@ void ObjectSubstractionCalcGame::ShowLevel() {
   std::optional<MathUtil::SimpleCalc> calc;
   int drawnLook = 0;
   // Everything is drawn before the screen changes, so a question that cannot be had ends the game.
-  if (!drawOrWin([&] {
-        if (!piecesMissing.empty()) throw std::runtime_error(piecesMissing);
-        calc = simpleCalc->GenerateCalc(true);
-        if (!calc) throw std::runtime_error("no calculation left to ask");
-        if (!objRandom) throw std::runtime_error("no crayon looks");
-        drawnLook = objRandom->getRandom(*objRandom->randomRule);
-      }))
-    return;
+  if (!drawOrWin([&] { MathUtil::drawCalcQuestion(piecesMissing, simpleCalc, objRandom, calc, drawnLook); })) return;
   _calc = calc;
   look = drawnLook;
   firstTerm->setNumber(_calc->FirstTerm());
