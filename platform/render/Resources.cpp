@@ -30,6 +30,9 @@ struct State {
   Cache<TextAsset> texts;
   Cache<Font> fonts;
   Cache<SpriteAtlas> atlases;
+  // Where each path was found, or that it was not: the folder ships with the app and does not
+  // change while it runs, and a notebook turn alone asks for a dozen paths.
+  std::map<std::string, fs::path, std::less<>> found;
 };
 
 fs::path defaultRoot() {
@@ -43,10 +46,10 @@ fs::path defaultRoot() {
 }
 
 State& state() {
-  static State s{defaultRoot(), {}, {}, {}, {}, {}};
+  static State s{defaultRoot(), {}, {}, {}, {}, {}, {}};
   return s;
 }
-StaticReset reset{[] { state() = State{defaultRoot(), {}, {}, {}, {}, {}}; }};
+StaticReset reset{[] { state() = State{defaultRoot(), {}, {}, {}, {}, {}, {}}; }};
 
 // Paths come from content and data files: they must stay inside the resources folder.
 bool safe(const std::string& path) {
@@ -56,12 +59,21 @@ bool safe(const std::string& path) {
 }
 
 fs::path find(const std::string& path, std::initializer_list<const char*> extensions) {
+  // The first extension names the kind of asset: one path may be both a picture and a text.
+  std::string key = path + '\n' + *extensions.begin();
+  auto& found = state().found;
+  if (auto it = found.find(key); it != found.end()) return it->second;
+  fs::path file;
   std::error_code ec;
   for (const char* ext : extensions) {
     fs::path candidate = state().root / (path + ext);
-    if (fs::is_regular_file(candidate, ec)) return candidate;
+    if (fs::is_regular_file(candidate, ec)) {
+      file = std::move(candidate);
+      break;
+    }
   }
-  return {};
+  found.emplace(std::move(key), file);
+  return file;
 }
 
 template <class T, class Make>
@@ -179,6 +191,9 @@ void Resources::unloadUnusedAssets() {
 }
 
 fs::path Resources::root() { return state().root; }
-void Resources::setRoot(fs::path root) { state().root = std::move(root); }
+void Resources::setRoot(fs::path root) {
+  state().root = std::move(root);
+  state().found.clear();
+}
 
 }  // namespace platform

@@ -108,7 +108,8 @@ bool FilePreferencesStore::save() {
   std::lock_guard lock(saveMutex_);
   std::string error;
   if (!Files::createDirectories(file_.parent_path(), &error) ||
-      !AtomicFile::write(file_, serialize(values()), &error)) {
+      // Saved on every settings change: the replaced copy is kept as a spare to write over.
+      !AtomicFile::write(file_, serialize(values()), &error, AtomicSibling::KEEP_SPARE)) {
     Console::warning("Could not save the preferences: " + error);
     return false;
   }

@@ -23,9 +23,10 @@ std::string StoredFile::read(const fs::path& path) {
 
 bool StoredFile::write(const fs::path& path, const std::string& text) {
   // The layer reports the failure through its event; the reason adds nothing the caller can use.
+  // Save files are small and written on every change, so the replaced copy is kept as a spare.
   std::string error;
   return platform::storage::Files::createDirectories(path.parent_path(), &error) &&
-         platform::storage::AtomicFile::write(path, text, &error);
+         platform::storage::AtomicFile::write(path, text, &error, platform::storage::AtomicSibling::KEEP_SPARE);
 }
 
 std::optional<std::string> StoredFile::keepBad(const fs::path& path) {

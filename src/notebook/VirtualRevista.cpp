@@ -208,7 +208,8 @@ void VirtualRevista::DoCache() {
   for (int i = 0; i < count; ++i) {
     PageDefinition& def = pages[static_cast<size_t>(i)];
     if (!kept[static_cast<size_t>(i)]) UnloadSprite(doubleLocationInResources, def.toString(), def.page);
-    if (i != current) releaseDetails(def);
+    // Details are asked for with their page's slots, so a page without slots has none to let go.
+    if (i != current && !def.detailSprites.empty()) releaseDetails(def);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -32,6 +33,16 @@ int wholeGeneration(const std::string& plain) {
   for (int k = 0; k < 20; ++k)
     EXPECT_EQ(data::JSONNode(*document, "K" + std::to_string(k)).value(), expected) << "generation " << generation;
   return generation;
+}
+
+// The generation a spare copy holds; none when a kill tore it.
+std::optional<int> spareGeneration(const std::string& bytes) {
+  try {
+    auto document = SaveFileFormat::parse(data::Crypto().Decrypt(bytes));
+    if (document && document->is_object()) return SaveFileFormat::readInt(data::JSONNode(*document, "GEN").value());
+  } catch (const std::exception&) {
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -80,8 +91,6 @@ TEST_F(SaveFileCrashTest, AChildKilledAtRandomWhileFlushingAThousandTimesLeavesA
       child->kill();
       ASSERT_TRUE(child->waitForExit(10s));
       ++kills;
-      std::error_code ec;
-      killedMidWrite += fs::exists(fs::path(savePath) += ".tmp", ec) ? 1 : 0;
     }
     int lastReported;
     {
@@ -91,6 +100,11 @@ TEST_F(SaveFileCrashTest, AChildKilledAtRandomWhileFlushingAThousandTimesLeavesA
 
     // Both stored copies are whole, and no older than the last flush the child finished.
     int inFile = wholeGeneration(data::Crypto().Decrypt(slurp(savePath)));
+    if (!finished) {
+      // The file's spare copy is torn, or newer than the file, when the kill came before the swap.
+      auto spare = spareGeneration(slurp(fs::path(savePath) += ".tmp"));
+      killedMidWrite += !spare || *spare > inFile ? 1 : 0;
+    }
     platform::storage::FilePreferencesStore store(preferencesFile);
     auto stored = store.get("crash");
     ASSERT_TRUE(stored && std::holds_alternative<std::string>(*stored));
@@ -106,5 +120,5 @@ TEST_F(SaveFileCrashTest, AChildKilledAtRandomWhileFlushingAThousandTimesLeavesA
   EXPECT_GT(kills, 5);
   RecordProperty("kills", kills);
   RecordProperty("killedMidWrite", killedMidWrite);
-  std::printf("%d kills, %d left a temporary sibling behind\n", kills, killedMidWrite);
+  std::printf("%d kills, %d before the file's copy was swapped in\n", kills, killedMidWrite);
 }

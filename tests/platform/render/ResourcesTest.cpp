@@ -122,6 +122,20 @@ TEST_F(ResourcesTest, PicturesDecodedAheadAreKeptAsTheirPathsSprites) {
   EXPECT_FALSE(Resources::hasSprite("Draw/rect"));
 }
 
+TEST_F(ResourcesTest, AnotherRootIsLookedUpAfresh) {
+  EXPECT_EQ(Resources::picturePath("Draw/rect"), root / "Draw" / "rect.png");
+  EXPECT_TRUE(Resources::picturePath("Draw/circle").empty());
+  auto other = tempDir() / "Other";
+  fs::create_directories(other / "Draw");
+  Texture::create(1, 1)->savePng(other / "Draw" / "circle.png");
+  write(other / "Draw" / "rect.txt", "a text now");
+  Resources::setRoot(other);
+  EXPECT_EQ(Resources::picturePath("Draw/circle"), other / "Draw" / "circle.png") << "a miss is not kept";
+  EXPECT_TRUE(Resources::picturePath("Draw/rect").empty()) << "nor a hit";
+  ASSERT_TRUE(Resources::load<TextAsset>("Draw/rect"));
+  EXPECT_EQ(Resources::load<TextAsset>("Draw/rect")->text(), "a text now");
+}
+
 TEST(TextureBytes, LiveTexturesAreCountedUntilTheyGo) {
   const size_t before = Texture::liveBytes();
   {
