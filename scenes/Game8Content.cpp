@@ -1,175 +1,35 @@
 #include "scenes/Game8Content.h"
 
-#include <array>
-
 #include "platform/core/Templates.h"
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/render/PlaceholderSprites.h"
-#include "platform/render/SpriteRenderer.h"
-#include "scenes/MathKeypadContent.h"
 #include "scenes/SceneKit.h"
 
 namespace scenes {
 
-using kit::part;
-using platform::Color;
-using platform::PlaceholderSprites;
-using platform::SceneObject;
-using platform::Vec3;
-using VyrUtils::Visual::ObjectSequence;
-using VyrUtils::Visual::ObjectSequenceNumberDisplay;
-
-namespace {
-
-const Color INK{0.15f, 0.15f, 0.35f, 1};
-
-struct Look {
-  const char* name;
-  Color body;
-  Color tip;
-};
-const std::array<Look, CrayonPieces::LOOKS> CRAYON_LOOKS{{
-    {"Red", {0.90f, 0.20f, 0.20f, 1}, {0.65f, 0.10f, 0.10f, 1}},
-    {"Blue", {0.20f, 0.45f, 0.90f, 1}, {0.10f, 0.25f, 0.65f, 1}},
-    {"Green", {0.25f, 0.70f, 0.30f, 1}, {0.10f, 0.45f, 0.15f, 1}},
-    {"Orange", {0.98f, 0.60f, 0.15f, 1}, {0.75f, 0.40f, 0.05f, 1}},
-}};
-
-// A standing crayon: its body, a paper band and the sharpened tip on top.
-void buildCrayonLook(SceneObject& look, const Look& colours) {
-  part("Body", look, {0, 0, 0}, PlaceholderSprites::roundedRectangle(44, 100, 10, colours.body), 5);
-  part("Band", look, {0, -0.1f, 0}, PlaceholderSprites::rectangle(44, 30, {1, 1, 1, 0.85f}), 6);
-  part("Tip", look, {0, 0.64f, 0}, PlaceholderSprites::triangle(44, 30, colours.tip), 5);
-}
-
-}  // namespace
-
-ObjectSequenceNumberDisplay& CrayonPieces::numberDisplay(const std::string& name, Vec3 at) {
-  auto& root = SceneObject::create(name);
-  root.transform().setPosition(at);
-  auto& display = root.addComponent<ObjectSequenceNumberDisplay>();
-  auto& digitObject = SceneObject::create("Digit", &root);
-  auto& digit = digitObject.addComponent<ObjectSequence>();
-  for (int d = 0; d <= 9; ++d)
-    digit.children.push_back(
-        &part(std::to_string(d), digitObject, {0, 0, 0}, PlaceholderSprites::text(std::to_string(d), 100, INK), 5));
-  display.numbers.push_back(&digit);
-  return display;
-}
-
-SceneObject& CrayonPieces::sign(const std::string& text, Vec3 at) {
-  auto& o = SceneObject::create("Sign");
-  o.transform().setPosition(at);
-  kit::sprite(o, PlaceholderSprites::text(text, 100, INK), 5);
-  return o;
-}
-
-CrayonPieces::CrayonRow CrayonPieces::crayonRow(const std::string& name, int count, Vec3 left) {
-  auto& row = SceneObject::create(name);
-  row.transform().setPosition(left);
-  CrayonRow crayons;
-  for (int i = 0; i < count; ++i) {
-    auto& crayon = SceneObject::create(name + std::to_string(i), &row);
-    crayon.transform().setLocalPosition({CRAYON_PITCH * static_cast<float>(i), 0, 0});
-    auto& looks = crayon.addComponent<ObjectSequence>();
-    for (const Look& look : CRAYON_LOOKS) {
-      auto& child = SceneObject::create(look.name, &crayon);
-      buildCrayonLook(child, look);
-      looks.children.push_back(&child);
-    }
-    crayons.emplace_back(&looks);
-  }
-  return crayons;
-}
-
-Games::Blinker& CrayonPieces::answerPlace(Vec3 at) {
-  auto& o = SceneObject::create("AnswerPlace");
-  o.transform().setPosition(at);
-  kit::sprite(o, PlaceholderSprites::roundedRectangle(110, 130, 18, {1.0f, 0.85f, 0.35f, 1}), 1);
-  auto& blinker = o.addComponent<Games::Blinker>();
-  blinker.blinkColor = {1, 1, 1, 0.3f};
-  blinker.blinkDuration = 0.4f;
-  return blinker;
-}
-
-SceneObject& CrayonPieces::checkButton(Vec3 at) {
-  auto& o = SceneObject::create(CHECK_BUTTON);
-  o.transform().setPosition(at);
-  kit::sprite(o, PlaceholderSprites::roundedRectangle(240, 110, 24, {0.30f, 0.75f, 0.35f, 1}), 10)
-      .setSortingLayerName(MathKeypadContent::LAYER);
-  o.addComponent<platform::BoxCollider2D>();
-  part("Label", o, {0, 0, 0}, PlaceholderSprites::text("OK", 64, Color::white()), 11)
-      .getComponent<platform::SpriteRenderer>()
-      ->setSortingLayerName(MathKeypadContent::LAYER);
-  return o;
-}
-
-MathUtil::MathKeyboard& CrayonPieces::keypad() {
-  MathKeypadContent::Keypad keypad;
-  keypad.labels = MathKeypadContent::countingLabels(9);
-  keypad.specials = {MathUtil::MathKeyType::DELETE};
-  keypad.topLeft = {2.6f, 1.4f, 0};
-  return MathKeypadContent::buildKeypad(nullptr, keypad);
-}
-
 void Game8Content::registerTemplates() { platform::Templates::registerTemplate(STARS_TEMPLATE, kit::buildStars); }
 
 Game8Content Game8Content::build() {
-  kit::mainCamera({0.96f, 0.93f, 0.85f, 1});
-
   Game8Content content;
-  content.goodFXClip = platform::AudioClip::load(GOOD_FX);
-  content.badFXClip = platform::AudioClip::load(BAD_FX);
-  content.starsFX =
-      platform::Templates::get().prototypeComponent<VyrUtils::Visual::ParticleSystemCleaner>(STARS_TEMPLATE);
-
   // The sum across the top: first + second = answer.
-  content.firstTerm = &CrayonPieces::numberDisplay("FirstTerm", {-5.0f, 3.7f, 0});
-  CrayonPieces::sign("+", {-4.0f, 3.7f, 0});
-  content.secondTerm = &CrayonPieces::numberDisplay("SecondTerm", {-3.0f, 3.7f, 0});
-  CrayonPieces::sign("=", {-2.0f, 3.7f, 0});
-  content.blinker = &CrayonPieces::answerPlace({-1.0f, 3.7f, 0});
-  content.resultTerm = &CrayonPieces::numberDisplay("ResultTerm", {-1.0f, 3.7f, 0});
+  content.buildCalculation({{0.96f, 0.93f, 0.85f, 1}, GOOD_FX, BAD_FX, STARS_TEMPLATE, "+"});
 
   // The two terms as crayons, and under a rule the row the result fills.
   content.firstCrayonsArray = CrayonPieces::crayonRow("FirstCrayon", FIRST_ROW, {-8.2f, 1.9f, 0});
   content.secondCrayonsArray = CrayonPieces::crayonRow("SecondCrayon", SECOND_ROW, {-8.2f, 0.1f, 0});
-  auto& rule = SceneObject::create("Rule");
-  rule.transform().setPosition({-5.2f, -1.2f, 0});
-  kit::sprite(rule, PlaceholderSprites::rectangle(700, 8, INK), 2);
+  CrayonPieces::rule({-5.2f, -1.2f, 0});
   content.resultCrayonsArray = CrayonPieces::crayonRow("ResultCrayon", RESULT_ROW, {-8.2f, -2.7f, 0});
 
-  content.keyboard = &CrayonPieces::keypad();
-  content.checkButton = &CrayonPieces::checkButton({5.85f, -1.2f, 0});
-
-  auto& generator = SceneObject::create("CalcGenerator").addComponent<MathUtil::SimpleCalcGenerator>();
+  content.buildControls();
+  auto& generator = *content.simpleCalc;
   generator.useAddition = true;
   generator.firstTermRange = {1, 5};
   generator.secondTermRange = {1, 4};
   generator.resultRange = {1, 9};
-  content.simpleCalc = &generator;
-
-  content.lifeHUD = &kit::hearts(CrayonPieces::LIVES);
   return content;
 }
 
 Games::Game8::CrayonsCalcGame& Game8Content::addGame(const Game8Content& content) {
-  auto& game = SceneObject::create("CrayonsCalcGame").addComponent<Games::Game8::CrayonsCalcGame>();
-  game.goodFXClip = content.goodFXClip;
-  game.badFXClip = content.badFXClip;
-  game._blinker = content.blinker;
-  game.starsFX = content.starsFX;
-  game.firstTerm = content.firstTerm;
-  game.secondTerm = content.secondTerm;
-  game.resultTerm = content.resultTerm;
-  game.firstCrayonsArray = content.firstCrayonsArray;
+  auto& game = content.addCalcGame<Games::Game8::CrayonsCalcGame>("CrayonsCalcGame");
   game.secondCrayonsArray = content.secondCrayonsArray;
-  game.resultCrayonsArray = content.resultCrayonsArray;
-  game.checkButton = content.checkButton;
-  game.toAsk = content.toAsk;
-  game.keyboard = content.keyboard;
-  game.simpleCalc = content.simpleCalc;
-  game.lifeHUD = content.lifeHUD;
   return game;
 }
 

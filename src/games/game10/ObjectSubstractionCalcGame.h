@@ -1,83 +1,40 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "platform/core/Object.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Templates.h"
 #include "src/events/MouseEventType.h"
-#include "src/gamekit/Blinker.h"
-#include "src/gamekit/MathKeyType.h"
-#include "src/gamekit/MathKeyboard.h"
-#include "src/gamekit/Randomizer.h"
-#include "src/gamekit/RoundGame.h"
-#include "src/gamekit/SimpleCalc.h"
-#include "src/gamekit/SimpleCalcGenerator.h"
-#include "src/visual/FadeScreen.h"
-#include "src/visual/ObjectSequence.h"
-#include "src/visual/ObjectSequenceNumberDisplay.h"
+#include "src/gamekit/CrayonRowCalcGame.h"
 
 namespace Games::Game10 {
 
 // A subtraction shown as numbers and as a row of alike crayons, the subtracted ones crossed out;
 // the child types the result on the keypad and checks it, and a good result fills the result row.
 // The check judges the number the answer place holds even when it is hidden.
-class ObjectSubstractionCalcGame : public gamekit::RoundGame<int> {
+class ObjectSubstractionCalcGame : public gamekit::CrayonRowCalcGame<int> {
  public:
-  using CrayonRow = std::vector<platform::Ref<VyrUtils::Visual::ObjectSequence>>;
-
-  platform::Ref<Games::Blinker> _blinker;
   // Crosses out one crayon.
   platform::Template line;
-  platform::Ref<VyrUtils::Visual::ObjectSequenceNumberDisplay> firstTerm;
-  platform::Ref<VyrUtils::Visual::ObjectSequenceNumberDisplay> secondTerm;
-  platform::Ref<VyrUtils::Visual::ObjectSequenceNumberDisplay> resultTerm;
-  CrayonRow firstCrayonsArray;
-  CrayonRow resultCrayonsArray;
-  platform::Ref<platform::SceneObject> checkButton;
-  platform::Ref<MathUtil::MathKeyboard> keyboard;
-  platform::Ref<MathUtil::SimpleCalcGenerator> simpleCalc;
 
   ObjectSubstractionCalcGame();
 
-  void update() override;
-
-  void Keyboard_MathKeyPressed(MathUtil::MathKeyType keyType, int keyValue, platform::SceneObject* key);
-  void DoCheck(platform::SceneObject* target, events::MouseEventType type);
+  void DoCheck(platform::SceneObject* target, events::MouseEventType type) override;
   // The last question's lines go and every crayon of both rows is hidden.
   void DoReset();
 
-  const std::optional<MathUtil::SimpleCalc>& Calc() const { return _calc; }
-  int32_t Asked() const { return asked; }
-  bool CanClick() const { return canClick; }
-  VyrUtils::Visual::FadeScreen::FadeScreen* Curtain() const { return FSCreen.get(); }
-  // The look of the question's crayons, a child index of every crayon.
-  int Look() const { return look; }
-  bool AnswerShown() const;
   const std::vector<platform::Ref<platform::SceneObject>>& SpawnedLines() const { return spawnedLines; }
 
  protected:
   void setUpPieces() override;
   void layOutQuestion() override { ShowLevel(); }
   void clearQuestion() override { DoReset(); }
-  // A game that ended behind the curtain stays closed when it clears.
-  void atCurtainCleared() override;
 
  private:
   void ShowLevel();
-  // The first `count` crayons of the row in the question's look; a row too short shows what fits.
-  int showRow(const CrayonRow& row, int count);
-  void setAnswer(int number, bool shown);
 
-  std::optional<MathUtil::SimpleCalc> _calc;
-  std::optional<VyrUtils::GameUtil::Randomizer> objRandom;
   std::vector<platform::Ref<platform::SceneObject>> spawnedLines;
-  int look = 0;
-  // Why the game cannot play, empty when it can.
-  std::string piecesMissing;
 };
 
 }  // namespace Games::Game10
