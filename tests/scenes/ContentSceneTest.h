@@ -1,11 +1,16 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/SceneManager.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SortingLayer.h"
 #include "platform/testing/EngineTest.h"
 #include "scenes/Scenes.h"
 #include "src/visual/ObjectSequence.h"
@@ -31,5 +36,27 @@ class ContentSceneTest : public platform::testing::EngineTest {
     std::vector<std::string> names;
     for (auto& child : sequence.children) names.push_back(child->name());
     return names;
+  }
+  // Each of `drawn` on a known layer under the curtain, and where `onScreen` also inside the view.
+  static void expectUnderTheCurtain(const std::vector<platform::Renderer*>& drawn, bool onScreen) {
+    ASSERT_FALSE(drawn.empty());
+    const int curtain = platform::SortingLayer::indexOf("foreground9");
+    ASSERT_GE(curtain, 0);
+    for (auto* r : drawn) {
+      const int layer = platform::SortingLayer::indexOf(r->sortingLayerName());
+      EXPECT_GE(layer, 0) << r->sceneObject().name() << " draws on the unknown layer " << r->sortingLayerName();
+      EXPECT_LT(layer, curtain) << r->sceneObject().name() << " on " << r->sortingLayerName();
+      if (!onScreen) continue;
+      const auto at = r->transform().position();
+      EXPECT_LT(std::abs(at.x), 8.8f) << r->sceneObject().name();
+      EXPECT_LT(std::abs(at.y), 5.0f) << r->sceneObject().name();
+    }
+  }
+  // The game's intro and its won and lost outros, made at build time.
+  static void expectMovies(int game) {
+    const auto movies = std::filesystem::path(WORKBOOK_ASSETS_DIR) / "StreamingAssets";
+    const std::string n = std::to_string(game);
+    for (const std::string& movie : {"c4i" + n + ".mp4", "c4o" + n + "g.mp4", "c4o" + n + "b.mp4"})
+      EXPECT_GT(std::filesystem::file_size(movies / movie), 1000u) << movie;
   }
 };
