@@ -97,14 +97,6 @@ ObjectSequence& cloud(const std::string& name, SceneObject& parent, Vec3 at) {
   return words;
 }
 
-SceneObject& button(const std::string& name, Vec3 at, Color color) {
-  auto& o = SceneObject::create(name);
-  o.transform().setLocalPosition(at);
-  sprite(o, PlaceholderSprites::circle(130, color), 10);
-  o.addComponent<platform::BoxCollider2D>();
-  return o;
-}
-
 }  // namespace
 
 void Game11Content::registerTemplates() {
@@ -116,25 +108,15 @@ Game11Content Game11Content::build() {
   kit::mainCamera({0.65f, 0.85f, 0.98f, 1});
 
   Game11Content content;
-  content.goodFXClip = platform::AudioClip::load(GOOD_FX);
-  content.badFXClip = platform::AudioClip::load(BAD_FX);
-  for (const char* clip : WORDS) content.Clips.push_back(platform::AudioClip::load(clip));
-  content.starsFX =
-      platform::Templates::get().prototypeComponent<VyrUtils::Visual::ParticleSystemCleaner>(STARS_TEMPLATE);
+  kit::feedback(content);
+  content.Clips = kit::clips(WORDS);
 
   auto& sky = SceneObject::create("Clouds");
   for (int i = 0; i < CLOUDS; ++i)
     content.clouds.push_back(&cloud("Cloud" + std::to_string(i + 1), sky, CLOUD_PLACES[static_cast<size_t>(i)]));
 
-  auto& check = button("CheckButton", {7.0f, -3.8f, 0}, {0.30f, 0.70f, 0.35f, 1});
-  part("Label", check, {0, 0, 0}, PlaceholderSprites::text("OK", 60, Color::white()), 11);
-  content.checkButton = &check;
-  auto& relisten = button("RelistenButton", {-7.0f, 3.8f, 0}, {0.30f, 0.50f, 0.85f, 1});
-  part("Speaker", relisten, {-0.12f, 0, 0}, PlaceholderSprites::rectangle(26, 30, Color::white()), 11);
-  part("Cone", relisten, {0.1f, 0, 0}, PlaceholderSprites::triangle(60, 40, Color::white()), 11)
-      .transform()
-      .setLocalRotation(platform::Quat::euler(0, 0, 90));
-  content.relistenButton = &relisten;
+  content.checkButton = &kit::okButton({7.0f, -3.8f, 0});
+  content.relistenButton = &kit::relistenButton();
   content.lifeHUD = &kit::hearts(LIVES);
   return content;
 }

@@ -1,12 +1,9 @@
 #include "scenes/Game12Content.h"
 
-#include <cmath>
-#include <numbers>
 #include <string>
 
 #include "platform/core/Templates.h"
 #include "platform/physics/BoxCollider2D.h"
-#include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/PlaceholderSprites.h"
 #include "scenes/SceneKit.h"
@@ -49,45 +46,21 @@ std::vector<platform::Ref<SceneObject>> pan(const std::string& side, SceneObject
   return places;
 }
 
-// A round green button taken at its outline, not at the corners of its picture.
-SceneObject& buildCheckButton(Vec3 at) {
-  auto& o = SceneObject::create("CheckButton");
-  o.transform().setLocalPosition(at);
-  sprite(o, PlaceholderSprites::circle(130, {0.20f, 0.70f, 0.30f, 1}), 10);
-  part("Mark", o, {0, 0, 0}, PlaceholderSprites::text("✓", 90, Color::white()), 11);
-  std::vector<platform::Vec2> outline;
-  for (int i = 0; i < 8; ++i) {
-    const float a = static_cast<float>(i) * std::numbers::pi_v<float> / 4;
-    outline.push_back({0.65f * std::cos(a), 0.65f * std::sin(a)});
-  }
-  o.addComponent<platform::PolygonCollider2D>().setPoints(outline);
-  return o;
-}
-
 }  // namespace
 
 void Game12Content::registerTemplates() { platform::Templates::registerTemplate(STARS_TEMPLATE, kit::buildStars); }
 
 Game12Content Game12Content::build() {
   kit::mainCamera({0.98f, 0.94f, 0.82f, 1});
-  auto& table = SceneObject::create("Table");
-  table.transform().setLocalPosition({0, -4.2f, 0});
-  sprite(table, PlaceholderSprites::rectangle(1800, 180, {0.80f, 0.65f, 0.45f, 1}), -10);
+  kit::spriteObject("Table", {0, -4.2f, 0}, PlaceholderSprites::rectangle(1800, 180, {0.80f, 0.65f, 0.45f, 1}), -10);
 
-  auto& stand = SceneObject::create("Stand");
-  stand.transform().setLocalPosition({0, -0.8f, 0});
-  sprite(stand, PlaceholderSprites::triangle(170, 360, WOOD), 1);
+  auto& stand = kit::spriteObject("Stand", {0, -0.8f, 0}, PlaceholderSprites::triangle(170, 360, WOOD), 1);
   part("Foot", stand, {0, -1.75f, 0}, PlaceholderSprites::roundedRectangle(300, 30, 10, WOOD), 1);
 
   Game12Content content;
-  content.goodFXClip = platform::AudioClip::load(GOOD_FX);
-  content.badFXClip = platform::AudioClip::load(BAD_FX);
-  content.starsFX =
-      platform::Templates::get().prototypeComponent<VyrUtils::Visual::ParticleSystemCleaner>(STARS_TEMPLATE);
+  kit::feedback(content);
 
-  auto& beam = SceneObject::create("Beam");
-  beam.transform().setLocalPosition({0, 1.0f, 0});
-  sprite(beam, PlaceholderSprites::roundedRectangle(780, 26, 12, WOOD), 2);
+  auto& beam = kit::spriteObject("Beam", {0, 1.0f, 0}, PlaceholderSprites::roundedRectangle(780, 26, 12, WOOD), 2);
   auto& body = beam.addComponent<platform::Rigidbody2D>();
   body.setBodyType(platform::RigidbodyType2D::KINEMATIC);
   auto& balance = beam.addComponent<Games::Game12::Balance>();
@@ -99,7 +72,8 @@ Game12Content Game12Content::build() {
   for (int i = 0; i < SUPPLY; ++i)
     content.glasses.emplace_back(
         &glass("Glass" + std::to_string(i + 1), nullptr, {-4.5f + 1.2f * static_cast<float>(i), -3.3f, 0}));
-  content.checkButton = &buildCheckButton({5.6f, -3.2f, 0});
+  content.checkButton =
+      &kit::outlinedButton("CheckButton", {5.6f, -3.2f, 0}, {0.20f, 0.70f, 0.30f, 1}, "✓", "Mark", 90);
   content.lifeHUD = &kit::hearts(LIVES);
   return content;
 }

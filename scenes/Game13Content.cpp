@@ -28,7 +28,6 @@ using VyrUtils::Visual::ObjectSequence;
 namespace {
 
 const Color INK{0.2f, 0.2f, 0.4f, 1};
-constexpr int DIGITS = 10;
 constexpr int ADDITION_TERM = 5;
 constexpr int FRUITS = 9;
 constexpr float FRUIT_ROW_Y = 1.2f;
@@ -48,7 +47,7 @@ std::shared_ptr<platform::Sprite> drawLook(int kind) {
 struct Art {
   std::array<std::shared_ptr<platform::Sprite>, Game13Content::LOOKS> looks;
   std::shared_ptr<platform::Sprite> cross;
-  std::map<std::pair<int, int>, std::shared_ptr<platform::Sprite>> digits;
+  std::map<int, kit::DigitSprites> digits;
 
   std::shared_ptr<platform::Sprite> look(int kind) {
     auto& s = looks[static_cast<size_t>(kind)];
@@ -59,10 +58,10 @@ struct Art {
     if (!cross) cross = PlaceholderSprites::text("X", 90, {0.15f, 0.10f, 0.10f, 1});
     return cross;
   }
-  std::shared_ptr<platform::Sprite> digit(int n, int pixels) {
-    auto& s = digits[{n, pixels}];
-    if (!s) s = PlaceholderSprites::text(std::to_string(n), pixels, INK);
-    return s;
+  const kit::DigitSprites& digitsOf(int pixels) {
+    auto found = digits.find(pixels);
+    if (found == digits.end()) found = digits.emplace(pixels, kit::digitSprites(pixels, INK)).first;
+    return found->second;
   }
 };
 
@@ -89,18 +88,10 @@ std::vector<Ref<ObjectSequence>> fruitRow(Art& art, const std::string& name, Sce
   return row;
 }
 
-// A sequence of the digits 0-9, child n showing n, on `parent` (or a plain object of its own).
-ObjectSequence& digits(Art& art, SceneObject& o, int pixels, int order) {
-  auto& sequence = o.addComponent<ObjectSequence>();
-  for (int n = 0; n < DIGITS; ++n)
-    sequence.children.emplace_back(&part("Digit" + std::to_string(n), o, {0, 0, 0}, art.digit(n, pixels), order));
-  return sequence;
-}
-
 ObjectSequence& digitsAt(Art& art, const std::string& name, Vec3 at) {
   auto& o = SceneObject::create(name);
   o.transform().setLocalPosition(at);
-  return digits(art, o, 110, 12);
+  return kit::digitSequence(o, art.digitsOf(110), 12);
 }
 
 MathUtil::SimpleCalcGenerator& generator(SceneObject& board, bool addition, NumberRange first, NumberRange second,
@@ -122,10 +113,7 @@ Game13Content Game13Content::build() {
   kit::mainCamera({0.86f, 0.95f, 0.82f, 1});
   Game13Content content;
   Art art;
-  content.goodFXClip = platform::AudioClip::load(GOOD_FX);
-  content.badFXClip = platform::AudioClip::load(BAD_FX);
-  content.starsFX =
-      platform::Templates::get().prototypeComponent<VyrUtils::Visual::ParticleSystemCleaner>(STARS_TEMPLATE);
+  kit::feedback(content);
 
   // One row of digits and signs for both boards: "a ± b = ?".
   auto& first = digitsAt(art, "FirstTerm", {-3.2f, 3.4f, 0});
@@ -137,9 +125,8 @@ Game13Content Game13Content::build() {
   for (auto& sign : operators) sign->setActive(false);
   auto& second = digitsAt(art, "SecondTerm", {0, 3.4f, 0});
   part("Equals", signs, {3.2f, 0, 0}, PlaceholderSprites::text("=", 110, INK), 12);
-  auto& blinkerObject = SceneObject::create("ResultBlinker");
-  blinkerObject.transform().setLocalPosition({3.2f, 3.4f, 0});
-  sprite(blinkerObject, PlaceholderSprites::roundedRectangle(120, 140, 24, {1, 0.85f, 0.30f, 1}), 10);
+  auto& blinkerObject = kit::spriteObject("ResultBlinker", {3.2f, 3.4f, 0},
+                                          PlaceholderSprites::roundedRectangle(120, 140, 24, {1, 0.85f, 0.30f, 1}), 10);
   auto& blinker = blinkerObject.addComponent<Games::Blinker>();
   blinker.fullColor = {1, 0.85f, 0.30f, 1};
   blinker.blinkColor = {1, 0.85f, 0.30f, 0.35f};
@@ -176,12 +163,11 @@ Game13Content Game13Content::build() {
   content.subtraction = &subtraction;
 
   for (int i = 0; i < Games::Game13::FruitCalcGame::ANSWER_BUTTONS; ++i) {
-    auto& button = SceneObject::create("Answer" + std::to_string(i + 1));
-    button.transform().setLocalPosition({-3.0f + 3.0f * static_cast<float>(i), -3.3f, 0});
-    sprite(button, PlaceholderSprites::roundedRectangle(150, 150, 30, Color::white()), 10);
+    auto& button = kit::spriteObject("Answer" + std::to_string(i + 1), {-3.0f + 3.0f * static_cast<float>(i), -3.3f, 0},
+                                     PlaceholderSprites::roundedRectangle(150, 150, 30, Color::white()), 10);
     button.addComponent<platform::BoxCollider2D>();
     button.addComponent<VyrUtils::GameUtil::ObjectResetter>();
-    content.AnswerButtons.emplace_back(&digits(art, button, 90, 11));
+    content.AnswerButtons.emplace_back(&kit::digitSequence(button, art.digitsOf(90), 11));
   }
   content.lifeHUD = &kit::hearts(LIVES);
   return content;

@@ -1,14 +1,13 @@
 #include "scenes/Game14Content.h"
 
 #include <array>
-#include <cmath>
-#include <numbers>
 #include <string>
 
 #include "platform/core/Templates.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/render/PlaceholderSprites.h"
+#include "scenes/Mascots.h"
 #include "scenes/SceneKit.h"
 
 namespace scenes {
@@ -61,15 +60,6 @@ void buildObjects(SceneObject& root) {
   }
 }
 
-std::vector<platform::Vec2> outline(float radius) {
-  std::vector<platform::Vec2> points;
-  for (int i = 0; i < 8; ++i) {
-    const float a = static_cast<float>(i) * std::numbers::pi_v<float> / 4;
-    points.push_back({radius * std::cos(a), radius * std::sin(a)});
-  }
-  return points;
-}
-
 // The cone and above it the ice cream: state s holds s scoops, each a sequence of the colours.
 ObjectSequence& buildGlobe(Vec3 at) {
   const std::array<Color, Game14Content::COLORS> colors{{{0.98f, 0.75f, 0.80f, 1},
@@ -94,44 +84,11 @@ ObjectSequence& buildGlobe(Vec3 at) {
         look.transform().setLocalScale({2, 2, 1});
         colorsOfScoop.children.emplace_back(&look);
       }
-      scoop.addComponent<platform::PolygonCollider2D>().setPoints(outline(SCOOP_RADIUS));
+      scoop.addComponent<platform::PolygonCollider2D>().setPoints(kit::octagon(SCOOP_RADIUS));
     }
     globe.children.emplace_back(&state);
   }
   return globe;
-}
-
-// A round button with its sign, taken at its outline; the game adds its pointer component.
-SceneObject& roundButton(const std::string& name, Vec3 at, Color color, const std::string& sign) {
-  auto& o = SceneObject::create(name);
-  o.transform().setLocalPosition(at);
-  sprite(o, PlaceholderSprites::circle(130, color), 10);
-  part("Sign", o, {0, 0, 0}, PlaceholderSprites::text(sign, 80, Color::white()), 11);
-  o.addComponent<platform::PolygonCollider2D>().setPoints(outline(0.65f));
-  return o;
-}
-
-// The mouse's head; its mouth is neutral, happy or sad.
-ObjectSequence& buildMouse(Vec3 at) {
-  const Color fur{0.62f, 0.62f, 0.66f, 1};
-  auto& head = SceneObject::create("Mouse");
-  head.transform().setLocalPosition(at);
-  sprite(head, PlaceholderSprites::circle(220, fur), 1);
-  part("LeftEar", head, {-0.9f, 0.95f, 0}, PlaceholderSprites::circle(110, fur), 0);
-  part("RightEar", head, {0.9f, 0.95f, 0}, PlaceholderSprites::circle(110, fur), 0);
-  part("LeftEye", head, {-0.4f, 0.3f, 0}, PlaceholderSprites::circle(24, Color::black()), 2);
-  part("RightEye", head, {0.4f, 0.3f, 0}, PlaceholderSprites::circle(24, Color::black()), 2);
-  part("Nose", head, {0, -0.05f, 0}, PlaceholderSprites::circle(30, {0.95f, 0.55f, 0.65f, 1}), 2);
-  auto& mouthObject = SceneObject::create("Mouth", &head);
-  mouthObject.transform().setLocalPosition({0, -0.5f, 0});
-  auto& mouth = mouthObject.addComponent<ObjectSequence>();
-  const Color lips{0.45f, 0.10f, 0.15f, 1};
-  mouth.children.emplace_back(&part("Neutral", mouthObject, {0, 0, 0}, PlaceholderSprites::rectangle(70, 10, lips), 3));
-  mouth.children.emplace_back(
-      &part("Happy", mouthObject, {0, 0, 0}, PlaceholderSprites::roundedRectangle(80, 36, 18, lips), 3));
-  auto& sad = part("Sad", mouthObject, {0, 0, 0}, PlaceholderSprites::triangle(70, 30, lips), 3);
-  mouth.children.emplace_back(&sad);
-  return mouth;
 }
 
 }  // namespace
@@ -144,14 +101,22 @@ void Game14Content::registerTemplates() {
 Game14Content Game14Content::build() {
   kit::mainCamera({0.96f, 0.90f, 0.95f, 1});
   Game14Content content;
-  auto& templates = platform::Templates::get();
-  content.goodFXClip = platform::AudioClip::load(GOOD_FX);
-  content.badFXClip = platform::AudioClip::load(BAD_FX);
-  for (const char* clip : CLIPS) content.Clips.push_back(platform::AudioClip::load(clip));
-  content.starsFX = templates.prototypeComponent<VyrUtils::Visual::ParticleSystemCleaner>(STARS_TEMPLATE);
-  content.objectsTemplate = templates.prototypeComponent<ObjectSequence>(OBJECTS_TEMPLATE);
+  kit::feedback(content);
+  content.Clips = kit::clips(CLIPS);
+  content.objectsTemplate = platform::Templates::get().prototypeComponent<ObjectSequence>(OBJECTS_TEMPLATE);
 
-  content.mouseMouth = &buildMouse({4.8f, 1.6f, 0});
+  content.mouseMouth = &kit::mouseHead({4.8f, 1.6f, 0}, {.head = 220,
+                                                         .ear = 110,
+                                                         .earAt = {0.9f, 0.95f},
+                                                         .eye = 24,
+                                                         .eyeAt = {0.4f, 0.3f},
+                                                         .nose = 30,
+                                                         .mouthY = -0.5f,
+                                                         .mouthWidth = 70,
+                                                         .smileWidth = 80,
+                                                         .smileHeight = 36,
+                                                         .smileRadius = 18,
+                                                         .sadHeight = 30});
   auto& cone = SceneObject::create("Cornet");
   cone.transform().setLocalPosition({1.6f, -2.4f, 0});
   cone.transform().setLocalRotation(platform::Quat::euler(0, 0, 180));
@@ -159,8 +124,8 @@ Game14Content Game14Content::build() {
   cone.addComponent<platform::BoxCollider2D>();
   content.cornet = &cone;
   content.globe = &buildGlobe({1.6f, -1.4f, 0});
-  content.checkButton = &roundButton("CheckButton", {6.4f, -3.3f, 0}, {0.20f, 0.70f, 0.30f, 1}, "✓");
-  content.relistenButton = &roundButton("RelistenButton", {-4.6f, -3.3f, 0}, {0.25f, 0.45f, 0.85f, 1}, "♪");
+  content.checkButton = &kit::outlinedButton("CheckButton", {6.4f, -3.3f, 0}, {0.20f, 0.70f, 0.30f, 1}, "✓");
+  content.relistenButton = &kit::outlinedButton("RelistenButton", {-4.6f, -3.3f, 0}, {0.25f, 0.45f, 0.85f, 1}, "♪");
   content.lifeHUD = &kit::hearts(LIVES);
   return content;
 }

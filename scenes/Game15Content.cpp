@@ -1,20 +1,17 @@
 #include "scenes/Game15Content.h"
 
 #include <array>
-#include <cmath>
-#include <numbers>
 #include <string>
 
 #include "platform/core/Templates.h"
 #include "platform/physics/BoxCollider2D.h"
-#include "platform/physics/PolygonCollider2D.h"
 #include "platform/render/PlaceholderSprites.h"
+#include "scenes/Mascots.h"
 #include "scenes/SceneKit.h"
 
 namespace scenes {
 
 using kit::part;
-using kit::sprite;
 using platform::Color;
 using platform::PlaceholderSprites;
 using platform::SceneObject;
@@ -25,28 +22,6 @@ namespace {
 
 constexpr int PER_ROW = 5;
 
-// The mouse's head; its mouth is neutral, happy or sad.
-ObjectSequence& buildMouse(Vec3 at) {
-  const Color fur{0.62f, 0.62f, 0.66f, 1};
-  auto& head = SceneObject::create("Mouse");
-  head.transform().setLocalPosition(at);
-  sprite(head, PlaceholderSprites::circle(200, fur), 1);
-  part("LeftEar", head, {-0.8f, 0.85f, 0}, PlaceholderSprites::circle(100, fur), 0);
-  part("RightEar", head, {0.8f, 0.85f, 0}, PlaceholderSprites::circle(100, fur), 0);
-  part("LeftEye", head, {-0.35f, 0.3f, 0}, PlaceholderSprites::circle(22, Color::black()), 2);
-  part("RightEye", head, {0.35f, 0.3f, 0}, PlaceholderSprites::circle(22, Color::black()), 2);
-  part("Nose", head, {0, -0.05f, 0}, PlaceholderSprites::circle(28, {0.95f, 0.55f, 0.65f, 1}), 2);
-  auto& mouthObject = SceneObject::create("Mouth", &head);
-  mouthObject.transform().setLocalPosition({0, -0.45f, 0});
-  auto& mouth = mouthObject.addComponent<ObjectSequence>();
-  const Color lips{0.45f, 0.10f, 0.15f, 1};
-  mouth.children.emplace_back(&part("Neutral", mouthObject, {0, 0, 0}, PlaceholderSprites::rectangle(64, 10, lips), 3));
-  mouth.children.emplace_back(
-      &part("Happy", mouthObject, {0, 0, 0}, PlaceholderSprites::roundedRectangle(74, 34, 16, lips), 3));
-  mouth.children.emplace_back(&part("Sad", mouthObject, {0, 0, 0}, PlaceholderSprites::triangle(64, 28, lips), 3));
-  return mouth;
-}
-
 }  // namespace
 
 void Game15Content::registerTemplates() { platform::Templates::registerTemplate(STARS_TEMPLATE, kit::buildStars); }
@@ -55,9 +30,8 @@ Game15Content Game15Content::build() {
   kit::mainCamera({0.90f, 0.94f, 0.98f, 1});
   Game15Content content;
   content.badFXClip = platform::AudioClip::load(BAD_FX);
-  for (const char* clip : LETTER_CLIPS) content.LetterClips.push_back(platform::AudioClip::load(clip));
-  content.starsFX =
-      platform::Templates::get().prototypeComponent<VyrUtils::Visual::ParticleSystemCleaner>(STARS_TEMPLATE);
+  content.LetterClips = kit::clips(LETTER_CLIPS);
+  content.starsFX = kit::starsFX(STARS_TEMPLATE);
 
   // Each picture drawn once and shared by all the papers showing it.
   const auto blank = PlaceholderSprites::roundedRectangle(170, 210, 16, {0.99f, 0.97f, 0.88f, 1});
@@ -67,9 +41,9 @@ Game15Content Game15Content::build() {
     capitals[l] = PlaceholderSprites::text(LETTERS[l], 120, {0.15f, 0.2f, 0.5f, 1});
 
   for (int i = 0; i < PAPERS; ++i) {
-    auto& paper = SceneObject::create("Paper" + std::to_string(i + 1));
-    paper.transform().setLocalPosition({-6.6f + 2.3f * static_cast<float>(i % PER_ROW), i < PER_ROW ? 1.5f : -1.2f, 0});
-    sprite(paper, blank, 5);
+    auto& paper =
+        kit::spriteObject("Paper" + std::to_string(i + 1),
+                          {-6.6f + 2.3f * static_cast<float>(i % PER_ROW), i < PER_ROW ? 1.5f : -1.2f, 0}, blank, 5);
     paper.addComponent<platform::BoxCollider2D>();
     auto& lettersObject = SceneObject::create("Letters", &paper);
     auto& sequence = lettersObject.addComponent<ObjectSequence>();
@@ -79,19 +53,19 @@ Game15Content Game15Content::build() {
     content.letters.emplace_back(&sequence);
     content.paperSprites.push_back(foundLook);
   }
-  content.mouseMouth = &buildMouse({6.1f, 0.8f, 0});
-
-  auto& relisten = SceneObject::create("RelistenButton");
-  relisten.transform().setLocalPosition({6.1f, -2.8f, 0});
-  sprite(relisten, PlaceholderSprites::circle(130, {0.25f, 0.45f, 0.85f, 1}), 10);
-  part("Sign", relisten, {0, 0, 0}, PlaceholderSprites::text("♪", 80, Color::white()), 11);
-  std::vector<platform::Vec2> outline;
-  for (int i = 0; i < 8; ++i) {
-    const float a = static_cast<float>(i) * std::numbers::pi_v<float> / 4;
-    outline.push_back({0.65f * std::cos(a), 0.65f * std::sin(a)});
-  }
-  relisten.addComponent<platform::PolygonCollider2D>().setPoints(outline);
-  content.relistenButton = &relisten;
+  content.mouseMouth = &kit::mouseHead({6.1f, 0.8f, 0}, {.head = 200,
+                                                         .ear = 100,
+                                                         .earAt = {0.8f, 0.85f},
+                                                         .eye = 22,
+                                                         .eyeAt = {0.35f, 0.3f},
+                                                         .nose = 28,
+                                                         .mouthY = -0.45f,
+                                                         .mouthWidth = 64,
+                                                         .smileWidth = 74,
+                                                         .smileHeight = 34,
+                                                         .smileRadius = 16,
+                                                         .sadHeight = 28});
+  content.relistenButton = &kit::outlinedButton("RelistenButton", {6.1f, -2.8f, 0}, {0.25f, 0.45f, 0.85f, 1}, "♪");
   content.lifeHUD = &kit::hearts(LIVES);
   return content;
 }

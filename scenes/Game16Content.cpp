@@ -20,7 +20,6 @@ using VyrUtils::Visual::ObjectSequence;
 
 namespace {
 
-constexpr int DIGITS = 10;
 // Drawn small and shown larger: big placeholder pictures are slow to draw.
 constexpr float ART_SCALE = 2;
 constexpr float FIGURE_SIZE = 1.6f;
@@ -38,12 +37,10 @@ const Color STRIPE{0.30f, 0.20f, 0.05f, 1};
 struct Art {
   std::array<std::shared_ptr<platform::Sprite>, 3> looks;
   std::shared_ptr<platform::Sprite> stripe = PlaceholderSprites::rectangle(60, 8, STRIPE);
-  std::array<std::shared_ptr<platform::Sprite>, DIGITS> digits;
+  kit::DigitSprites digits = kit::digitSprites(40, INK);
 
   Art() {
     for (size_t i = 0; i < LOOKS.size(); ++i) looks[i] = PlaceholderSprites::circle(80, LOOKS[i]);
-    for (int n = 0; n < DIGITS; ++n)
-      digits[static_cast<size_t>(n)] = PlaceholderSprites::text(std::to_string(n), 40, INK);
   }
 };
 
@@ -60,10 +57,7 @@ ObjectSequence& figure(Art& art, int index, Vec3 at) {
   }
   auto& number = SceneObject::create("Number", &o);
   number.transform().setLocalScale({ART_SCALE, ART_SCALE, 1});
-  auto& digits = number.addComponent<ObjectSequence>();
-  for (int n = 0; n < DIGITS; ++n)
-    digits.children.emplace_back(
-        &part("Digit" + std::to_string(n), number, {0, 0.05f, 0}, art.digits[static_cast<size_t>(n)], 7));
+  kit::digitSequence(number, art.digits, 7, {0, 0.05f, 0});
   o.addComponent<platform::BoxCollider2D>().setSize({FIGURE_SIZE, FIGURE_SIZE});
   o.addComponent<VyrUtils::GameUtil::ObjectResetter>();
   return looks;
@@ -77,10 +71,7 @@ Game16Content Game16Content::build() {
   kit::mainCamera({0.80f, 0.92f, 0.98f, 1});
   Game16Content content;
   Art art;
-  content.goodFXClip = platform::AudioClip::load(GOOD_FX);
-  content.badFXClip = platform::AudioClip::load(BAD_FX);
-  content.starsFX =
-      platform::Templates::get().prototypeComponent<VyrUtils::Visual::ParticleSystemCleaner>(STARS_TEMPLATE);
+  kit::feedback(content);
 
   for (float side : {1.f, -1.f}) {
     auto& place = SceneObject::create(side > 0 ? "RightNeighbor" : "LeftNeighbor");

@@ -1,8 +1,8 @@
 #include "scenes/Game17Content.h"
 
 #include <array>
-#include <functional>
 #include <string>
+#include <type_traits>
 
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/PlaceholderSprites.h"
@@ -12,7 +12,6 @@
 namespace scenes {
 
 using kit::part;
-using kit::sprite;
 using platform::Color;
 using platform::PlaceholderSprites;
 using platform::SceneObject;
@@ -28,18 +27,8 @@ constexpr float ROW_Y = -1.6f;
 constexpr float FLOWER_GAP = 2.6f;
 const Color INK{0.20f, 0.15f, 0.30f, 1};
 
-struct Shape {
-  const char* name;
-  std::function<std::shared_ptr<Sprite>(int, Color)> draw;
-};
-const std::array<Shape, Game17Content::FLOWERS> SHAPES{{
-    {"cerc", [](int s, Color c) { return PlaceholderSprites::circle(s, c); }},
-    {"pătrat", [](int s, Color c) { return PlaceholderSprites::rectangle(s, s, c); }},
-    {"triunghi", [](int s, Color c) { return PlaceholderSprites::triangle(s, s, c); }},
-    {"stea", [](int s, Color c) { return PlaceholderSprites::star(s, c); }},
-    {"inimă", [](int s, Color c) { return PlaceholderSprites::heart(s, c); }},
-    {"dreptunghi", [](int s, Color c) { return PlaceholderSprites::rectangle(s * 3 / 2, s * 4 / 5, c); }},
-}};
+const auto& SHAPES = kit::NAMED_SHAPES;
+static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(SHAPES)>> == Game17Content::FLOWERS);
 const std::array<Color, Game17Content::LOOKS> PETALS{
     {{0.95f, 0.45f, 0.60f, 1}, {0.98f, 0.75f, 0.20f, 1}, {0.60f, 0.50f, 0.90f, 1}, {0.95f, 0.55f, 0.25f, 1}}};
 
@@ -93,9 +82,7 @@ SceneObject& bee() {
 
 Game17Content Game17Content::build() {
   kit::mainCamera({0.78f, 0.93f, 0.85f, 1});
-  auto& meadow = SceneObject::create("Meadow");
-  meadow.transform().setLocalPosition({0, -4.0f, 0});
-  sprite(meadow, PlaceholderSprites::rectangle(180, 20, {0.50f, 0.78f, 0.40f, 1}), -10)
+  kit::spriteObject("Meadow", {0, -4.0f, 0}, PlaceholderSprites::rectangle(180, 20, {0.50f, 0.78f, 0.40f, 1}), -10)
       .transform()
       .setLocalScale({10, 10, 1});
 
@@ -103,20 +90,12 @@ Game17Content Game17Content::build() {
   Art art;
   content.goodFXClip = platform::AudioClip::load(GOOD_FX);
   content.badFXClip = platform::AudioClip::load(BAD_FX);
-  for (const char* clip : CLIPS) content.Clips.push_back(platform::AudioClip::load(clip));
+  content.Clips = kit::clips(CLIPS);
   for (int i = 0; i < FLOWERS; ++i)
     content.Flowers.emplace_back(&flower(art, i, {FLOWER_GAP * (static_cast<float>(i) - 2.5f), ROW_Y, 0}));
   content.Bee = &bee();
 
-  auto& relisten = SceneObject::create("RelistenButton");
-  relisten.transform().setLocalPosition({-7.0f, 3.8f, 0});
-  sprite(relisten, PlaceholderSprites::circle(130, {0.30f, 0.50f, 0.85f, 1}), 10);
-  relisten.addComponent<platform::BoxCollider2D>();
-  part("Speaker", relisten, {-0.12f, 0, 0}, PlaceholderSprites::rectangle(26, 30, Color::white()), 11);
-  part("Cone", relisten, {0.1f, 0, 0}, PlaceholderSprites::triangle(60, 40, Color::white()), 11)
-      .transform()
-      .setLocalRotation(platform::Quat::euler(0, 0, 90));
-  content.relisteButton = &relisten;
+  content.relisteButton = &kit::relistenButton();
   content.lifeHUD = &kit::hearts(LIVES);
   return content;
 }

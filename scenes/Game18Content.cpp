@@ -156,12 +156,9 @@ Game18Content Game18Content::build() {
   kit::mainCamera({0.85f, 0.93f, 0.85f, 1});
 
   Game18Content content;
-  content.goodFXClip = platform::AudioClip::load(GOOD_FX);
-  content.badFXClip = platform::AudioClip::load(BAD_FX);
-  for (const char* clip : CLIPS) content.Clips.push_back(platform::AudioClip::load(clip));
-  auto& templates = platform::Templates::get();
-  content.starsFX = templates.prototypeComponent<VyrUtils::Visual::ParticleSystemCleaner>(STARS_TEMPLATE);
-  content.arrowTemplate = templates.prototypeComponent<ObjectSequence>(ARROW_TEMPLATE);
+  kit::feedback(content);
+  content.Clips = kit::clips(CLIPS);
+  content.arrowTemplate = platform::Templates::get().prototypeComponent<ObjectSequence>(ARROW_TEMPLATE);
 
   auto& shown = SceneObject::create("Arrow");
   shown.transform().setLocalPosition({0, 3.6f, 0});

@@ -85,16 +85,11 @@ void Game1Content::registerTemplates() {
 Game1Content Game1Content::build() {
   kit::mainCamera({0.80f, 0.92f, 0.98f, 1});
 
-  auto& ground = SceneObject::create("Ground");
-  ground.transform().setLocalPosition({0, -4.2f, 0});
-  sprite(ground, PlaceholderSprites::rectangle(1800, 180, {0.55f, 0.80f, 0.40f, 1}), -10);
+  kit::spriteObject("Ground", {0, -4.2f, 0}, PlaceholderSprites::rectangle(1800, 180, {0.55f, 0.80f, 0.40f, 1}), -10);
 
   Game1Content content;
-  content.goodFXClip = platform::AudioClip::load(GOOD_FX);
-  content.badFXClip = platform::AudioClip::load(BAD_FX);
-  auto& templates = platform::Templates::get();
-  content.starsFX = templates.prototypeComponent<VyrUtils::Visual::ParticleSystemCleaner>(STARS_TEMPLATE);
-  content.markTemplate = templates.prototypeComponent<ObjectSequence>(MARK_TEMPLATE);
+  kit::feedback(content);
+  content.markTemplate = platform::Templates::get().prototypeComponent<ObjectSequence>(MARK_TEMPLATE);
 
   auto& dinoObject = SceneObject::create("Dino");
   dinoObject.transform().setLocalPosition({-5.2f, 0.3f, 0});

@@ -5,7 +5,6 @@
 
 #include "platform/core/Templates.h"
 #include "platform/physics/BoxCollider2D.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/render/PlaceholderSprites.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scenes/SceneKit.h"
@@ -86,26 +85,8 @@ void buildOpenEgg(SceneObject& root) {
 }
 
 void buildPoof(SceneObject& root) {
-  auto& ps = root.addComponent<platform::ParticleSystem>();
-  ps.setSprite(PlaceholderSprites::circle(64, {0.75f, 0.75f, 0.75f, 0.8f}));
-  ps.loop = false;
-  ps.duration = 0.2f;
-  ps.startLifetime = 0.5f;
-  ps.startSpeed = 1.5f;
-  ps.startSize = 0.6f;
-  ps.rateOverTime = 0;
-  ps.bursts = {{0, 12}};
-  ps.setSortingLayerName("foreground");
-  root.addComponent<VyrUtils::Visual::ParticleSystemCleaner>();
-}
-
-// A round button with a box collider; the game adds its pointer component.
-SceneObject& button(const std::string& name, Vec3 at, Color color) {
-  auto& o = SceneObject::create(name);
-  o.transform().setLocalPosition(at);
-  sprite(o, PlaceholderSprites::circle(130, color), 10);
-  o.addComponent<platform::BoxCollider2D>();
-  return o;
+  kit::buildBurst(root, PlaceholderSprites::circle(64, {0.75f, 0.75f, 0.75f, 0.8f}),
+                  {.duration = 0.2f, .lifetime = 0.5f, .speed = 1.5f, .size = 0.6f, .count = 12});
 }
 
 }  // namespace
@@ -120,16 +101,13 @@ void Game2Content::registerTemplates() {
 Game2Content Game2Content::build() {
   kit::mainCamera({0.85f, 0.93f, 0.80f, 1});
 
-  auto& nest = SceneObject::create("Nest");
-  nest.transform().setLocalPosition({0, -0.1f, 0});
-  sprite(nest, PlaceholderSprites::roundedRectangle(1360, 520, 120, {0.72f, 0.55f, 0.35f, 1}), -10);
+  kit::spriteObject("Nest", {0, -0.1f, 0},
+                    PlaceholderSprites::roundedRectangle(1360, 520, 120, {0.72f, 0.55f, 0.35f, 1}), -10);
 
   Game2Content content;
-  content.goodFXClip = platform::AudioClip::load(GOOD_FX);
-  content.badFXClip = platform::AudioClip::load(BAD_FX);
-  for (const char* clip : CLIPS) content.Clips.push_back(platform::AudioClip::load(clip));
+  kit::feedback(content);
+  content.Clips = kit::clips(CLIPS);
   auto& templates = platform::Templates::get();
-  content.starsFX = templates.prototypeComponent<VyrUtils::Visual::ParticleSystemCleaner>(STARS_TEMPLATE);
   content.poofFX = templates.prototypeComponent<VyrUtils::Visual::ParticleSystemCleaner>(POOF_TEMPLATE);
   content.openEggTemplate = templates.prototypeComponent<ObjectSequence>(OPEN_EGG_TEMPLATE);
   content.eggTemplate = templates.prototypeComponent<DinoEgg>(EGG_TEMPLATE);
@@ -140,15 +118,8 @@ Game2Content Game2Content::build() {
       content.eggsOPositions.push_back(
           {-4.8f + 3.2f * static_cast<float>(column), 1.1f - 2.4f * static_cast<float>(row), 0});
 
-  auto& check = button("CheckButton", {7.0f, -3.6f, 0}, {0.30f, 0.70f, 0.35f, 1});
-  part("Label", check, {0, 0, 0}, PlaceholderSprites::text("OK", 60, Color::white()), 11);
-  content.checkButton = &check;
-  auto& relisten = button("RelistenButton", {-7.0f, 3.8f, 0}, {0.30f, 0.50f, 0.85f, 1});
-  part("Speaker", relisten, {-0.12f, 0, 0}, PlaceholderSprites::rectangle(26, 30, Color::white()), 11);
-  part("Cone", relisten, {0.1f, 0, 0}, PlaceholderSprites::triangle(60, 40, Color::white()), 11)
-      .transform()
-      .setLocalRotation(platform::Quat::euler(0, 0, 90));
-  content.relistenButton = &relisten;
+  content.checkButton = &kit::okButton({7.0f, -3.6f, 0});
+  content.relistenButton = &kit::relistenButton();
   content.lifeHUD = &kit::hearts(LIVES);
   return content;
 }

@@ -1,8 +1,8 @@
 #include "scenes/Game3Content.h"
 
 #include <array>
-#include <functional>
 #include <string>
+#include <type_traits>
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Templates.h"
@@ -15,7 +15,6 @@ namespace scenes {
 
 using Games::Game3::ClickableShape;
 using kit::part;
-using kit::sprite;
 using platform::Color;
 using platform::PlaceholderSprites;
 using platform::SceneObject;
@@ -26,18 +25,8 @@ using VyrUtils::Visual::ObjectSequence;
 namespace {
 
 // A shape kind: its word, and its two pictures told apart by colour and size.
-struct Kind {
-  const char* word;
-  std::function<std::shared_ptr<Sprite>(int size, Color color)> draw;
-};
-const std::array<Kind, Game3Content::CARDS> KINDS{{
-    {"cerc", [](int s, Color c) { return PlaceholderSprites::circle(s, c); }},
-    {"pătrat", [](int s, Color c) { return PlaceholderSprites::rectangle(s, s, c); }},
-    {"triunghi", [](int s, Color c) { return PlaceholderSprites::triangle(s, s, c); }},
-    {"stea", [](int s, Color c) { return PlaceholderSprites::star(s, c); }},
-    {"inimă", [](int s, Color c) { return PlaceholderSprites::heart(s, c); }},
-    {"dreptunghi", [](int s, Color c) { return PlaceholderSprites::rectangle(s * 3 / 2, s * 4 / 5, c); }},
-}};
+const auto& KINDS = kit::NAMED_SHAPES;
+static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(KINDS)>> == Game3Content::CARDS);
 const std::array<Color, 2> PICTURE_COLORS{{{0.90f, 0.30f, 0.25f, 1}, {0.20f, 0.50f, 0.90f, 1}}};
 const std::array<int, 2> PICTURE_SIZES{130, 100};
 
@@ -64,13 +53,13 @@ ClickableShape& buildCard(const std::string& name, Vec3 at, const CardSprites& s
   auto& shapeSet = set.addComponent<ObjectSequence>();
   shapeSet.NameOfComponentToSave = "ObjectSequence";
   for (size_t k = 0; k < KINDS.size(); ++k) {
-    const Kind& kind = KINDS[k];
-    auto& kindObject = SceneObject::create(kind.word, &set);
+    const kit::NamedShape& kind = KINDS[k];
+    auto& kindObject = SceneObject::create(kind.name, &set);
     auto& pictures = kindObject.addComponent<ObjectSequence>();
     for (int i = 0; i < 2; ++i) {
       const auto n = static_cast<size_t>(i);
       // Named <kind>_<n><word>: the word is what the card says.
-      pictures.children.push_back(&part(std::string(kind.word) + "_" + std::to_string(i) + kind.word, kindObject, {},
+      pictures.children.push_back(&part(std::string(kind.name) + "_" + std::to_string(i) + kind.name, kindObject, {},
                                         sprites.pictures[k][n], 3));
     }
     shapeSet.children.push_back(&kindObject);
@@ -91,10 +80,9 @@ Game3Content Game3Content::build() {
   kit::mainCamera({0.96f, 0.90f, 0.78f, 1});
 
   Game3Content content;
-  content.starsFX =
-      platform::Templates::get().prototypeComponent<VyrUtils::Visual::ParticleSystemCleaner>(STARS_TEMPLATE);
+  content.starsFX = kit::starsFX(STARS_TEMPLATE);
   content.matchClip = platform::AudioClip::load(MATCH_CLIP);
-  for (const char* word : WORDS) content.allWords.push_back(platform::AudioClip::load(word));
+  content.allWords = kit::clips(WORDS);
   // Three columns of two, a card's width apart.
   const CardSprites sprites;
   for (int i = 0; i < CARDS; ++i)

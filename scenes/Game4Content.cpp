@@ -156,10 +156,7 @@ Game4Content Game4Content::build() {
   buildCastle();
 
   Game4Content content;
-  content.goodFXClip = platform::AudioClip::load(GOOD_FX);
-  content.badFXClip = platform::AudioClip::load(BAD_FX);
-  content.starsFX =
-      platform::Templates::get().prototypeComponent<VyrUtils::Visual::ParticleSystemCleaner>(STARS_TEMPLATE);
+  kit::feedback(content);
 
   // A flag on each tower.
   for (float x : {-6.9f, 6.9f}) {

@@ -97,10 +97,7 @@ Game5Content Game5Content::build() {
   kit::mainCamera({0.93f, 0.90f, 0.82f, 1});
 
   Game5Content content;
-  content.goodFXClip = platform::AudioClip::load(GOOD_FX);
-  content.badFXClip = platform::AudioClip::load(BAD_FX);
-  content.starsFX =
-      platform::Templates::get().prototypeComponent<VyrUtils::Visual::ParticleSystemCleaner>(STARS_TEMPLATE);
+  kit::feedback(content);
 
   content.robo = &buildHead({0, 3.2f, 0});
   auto& body = SceneObject::create("Body");

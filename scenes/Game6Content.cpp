@@ -7,6 +7,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/PlaceholderSprites.h"
 #include "platform/render/Sprite.h"
+#include "scenes/Mascots.h"
 #include "scenes/SceneKit.h"
 
 namespace scenes {
@@ -86,25 +87,14 @@ ObjectSequence& buildRobo(Vec3 at) {
   robo.transform().setLocalPosition(at);
   part("Antenna", robo, {0, 1.15f, 0}, PlaceholderSprites::circle(30, {0.9f, 0.3f, 0.3f, 1}), 1);
   part("Head", robo, {0, 0, 0}, PlaceholderSprites::roundedRectangle(200, 190, 40, {0.62f, 0.68f, 0.75f, 1}), 2);
-  auto& faces = robo.addComponent<ObjectSequence>();
-  struct Face {
-    const char* name;
-    Color eyes;
-    const char* mouth;
-  };
-  const std::array<Face, 3> FACES{{
-      {"Neutral", {0.15f, 0.2f, 0.3f, 1}, "—"},
-      {"Happy", {0.1f, 0.6f, 0.2f, 1}, "◡"},
-      {"Sad", {0.2f, 0.3f, 0.8f, 1}, "◠"},
-  }};
-  for (const Face& f : FACES) {
-    auto& face = SceneObject::create(f.name, &robo);
-    part("LeftEye", face, {-0.45f, 0.3f, 0}, PlaceholderSprites::circle(40, f.eyes), 3);
-    part("RightEye", face, {0.45f, 0.3f, 0}, PlaceholderSprites::circle(40, f.eyes), 3);
-    part("Mouth", face, {0, -0.4f, 0}, PlaceholderSprites::text(f.mouth, 70, {0.15f, 0.2f, 0.3f, 1}), 3);
-    faces.children.emplace_back(&face);
-  }
-  return faces;
+  return kit::faces(
+      robo,
+      {{
+          {"Neutral", {0.15f, 0.2f, 0.3f, 1}, "—"},
+          {"Happy", {0.1f, 0.6f, 0.2f, 1}, "◡"},
+          {"Sad", {0.2f, 0.3f, 0.8f, 1}, "◠"},
+      }},
+      {.eyeX = 0.45f, .eyePixels = 40, .mouthY = -0.4f, .mouthPixels = 70, .ink = {0.15f, 0.2f, 0.3f, 1}});
 }
 
 SceneObject& buildQuestionMark() {
@@ -122,15 +112,11 @@ void Game6Content::registerTemplates() { platform::Templates::registerTemplate(S
 Game6Content Game6Content::build() {
   kit::mainCamera({0.93f, 0.90f, 0.80f, 1});
 
-  auto& shelf = SceneObject::create("Shelf");
-  shelf.transform().setLocalPosition({0, 1.2f, 0});
-  sprite(shelf, PlaceholderSprites::roundedRectangle(1560, 190, 40, {0.85f, 0.75f, 0.55f, 1}), -10);
+  kit::spriteObject("Shelf", {0, 1.2f, 0},
+                    PlaceholderSprites::roundedRectangle(1560, 190, 40, {0.85f, 0.75f, 0.55f, 1}), -10);
 
   Game6Content content;
-  content.goodFXClip = platform::AudioClip::load(GOOD_FX);
-  content.badFXClip = platform::AudioClip::load(BAD_FX);
-  content.starsFX =
-      platform::Templates::get().prototypeComponent<VyrUtils::Visual::ParticleSystemCleaner>(STARS_TEMPLATE);
+  kit::feedback(content);
 
   const ShapeSprites& sprites = shapeSprites();
   for (int i = 0; i < SLOTS; ++i)

@@ -7,6 +7,7 @@
 #include "platform/render/PlaceholderSprites.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Utf8.h"
+#include "scenes/Mascots.h"
 #include "scenes/SceneKit.h"
 #include "src/gamekit/ObjectResetter.h"
 
@@ -95,25 +96,13 @@ ObjectSequence& buildMipo(Vec3 at) {
   part("Body", mipo, {0, 0, 0}, PlaceholderSprites::circle(230, {0.62f, 0.45f, 0.85f, 1}), 2);
   part("LeftEar", mipo, {-0.75f, 0.95f, 0}, PlaceholderSprites::circle(70, {0.62f, 0.45f, 0.85f, 1}), 1);
   part("RightEar", mipo, {0.75f, 0.95f, 0}, PlaceholderSprites::circle(70, {0.62f, 0.45f, 0.85f, 1}), 1);
-  auto& faces = mipo.addComponent<ObjectSequence>();
-  struct Face {
-    const char* name;
-    Color eyes;
-    const char* mouth;
-  };
-  const std::array<Face, 3> FACES{{
-      {"Neutral", {0.1f, 0.1f, 0.2f, 1}, "—"},
-      {"Happy", {0.1f, 0.5f, 0.2f, 1}, "◡"},
-      {"Sad", {0.2f, 0.3f, 0.8f, 1}, "◠"},
-  }};
-  for (const Face& f : FACES) {
-    auto& face = SceneObject::create(f.name, &mipo);
-    part("LeftEye", face, {-0.4f, 0.3f, 0}, PlaceholderSprites::circle(44, f.eyes), 3);
-    part("RightEye", face, {0.4f, 0.3f, 0}, PlaceholderSprites::circle(44, f.eyes), 3);
-    part("Mouth", face, {0, -0.45f, 0}, PlaceholderSprites::text(f.mouth, 80, INK), 3);
-    faces.children.emplace_back(&face);
-  }
-  return faces;
+  return kit::faces(mipo,
+                    {{
+                        {"Neutral", {0.1f, 0.1f, 0.2f, 1}, "—"},
+                        {"Happy", {0.1f, 0.5f, 0.2f, 1}, "◡"},
+                        {"Sad", {0.2f, 0.3f, 0.8f, 1}, "◠"},
+                    }},
+                    {.eyeX = 0.4f, .eyePixels = 44, .mouthY = -0.45f, .mouthPixels = 80, .ink = INK});
 }
 
 // Clickable once the game gives it its pointer events.
@@ -143,12 +132,9 @@ Game7Content Game7Content::build() {
   kit::mainCamera({0.85f, 0.93f, 0.85f, 1});
 
   Game7Content content;
-  for (const std::string& path : spokenClips()) content.Clips.push_back(platform::AudioClip::load(path));
-  content.goodFXClip = platform::AudioClip::load(GOOD_FX);
-  content.badFXClip = platform::AudioClip::load(BAD_FX);
-  auto& templates = platform::Templates::get();
-  content.starsFX = templates.prototypeComponent<VyrUtils::Visual::ParticleSystemCleaner>(STARS_TEMPLATE);
-  content.imageTemplate = templates.prototypeComponent<ObjectSequence>(IMAGE_TEMPLATE);
+  content.Clips = kit::clips(spokenClips());
+  kit::feedback(content);
+  content.imageTemplate = platform::Templates::get().prototypeComponent<ObjectSequence>(IMAGE_TEMPLATE);
 
   auto& spawn = SceneObject::create("SpawnPosition");
   spawn.transform().setLocalPosition({0, 1.7f, 0});

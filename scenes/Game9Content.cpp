@@ -60,29 +60,17 @@ void Game9Content::registerTemplates() {
 
 Game9Content Game9Content::build() {
   kit::mainCamera({0.80f, 0.92f, 0.98f, 1});
-  auto& park = SceneObject::create("Park");
-  park.transform().setLocalPosition({0, -1.0f, 0});
-  sprite(park, PlaceholderSprites::rectangle(1600, 700, {0.55f, 0.80f, 0.45f, 1}), -10);
+  kit::spriteObject("Park", {0, -1.0f, 0}, PlaceholderSprites::rectangle(1600, 700, {0.55f, 0.80f, 0.45f, 1}), -10);
 
   Game9Content content;
-  content.goodFXClip = platform::AudioClip::load(GOOD_FX);
-  content.badFXClip = platform::AudioClip::load(BAD_FX);
-  for (const char* clue : CLUES) content.clips.push_back(platform::AudioClip::load(clue));
+  kit::feedback(content);
+  content.clips = kit::clips(CLUES);
   auto& templates = platform::Templates::get();
-  content.starsFX = templates.prototypeComponent<VyrUtils::Visual::ParticleSystemCleaner>(STARS_TEMPLATE);
   content.charactersTemplate = templates.prototypeComponent<ObjectSequence>(CHARACTERS_TEMPLATE);
   for (size_t i = 0; i < std::size(BANKS); ++i)
     content.banks.push_back(&bench(BANKS[i], BENCH_PLACES[i], BENCH_COLORS[i]));
 
-  auto& relisten = SceneObject::create("RelistenButton");
-  relisten.transform().setLocalPosition({-7.0f, 3.8f, 0});
-  sprite(relisten, PlaceholderSprites::circle(130, {0.30f, 0.50f, 0.85f, 1}), 10);
-  relisten.addComponent<platform::BoxCollider2D>();
-  part("Speaker", relisten, {-0.12f, 0, 0}, PlaceholderSprites::rectangle(26, 30, Color::white()), 11);
-  part("Cone", relisten, {0.1f, 0, 0}, PlaceholderSprites::triangle(60, 40, Color::white()), 11)
-      .transform()
-      .setLocalRotation(platform::Quat::euler(0, 0, 90));
-  content.relistenButton = &relisten;
+  content.relistenButton = &kit::relistenButton();
   content.lifeHUD = &kit::hearts(LIVES);
   return content;
 }

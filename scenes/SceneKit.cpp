@@ -1,8 +1,11 @@
 #include "scenes/SceneKit.h"
 
+#include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/PolygonCollider2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PlaceholderSprites.h"
 #include "platform/render/TextMesh.h"
@@ -42,6 +45,17 @@ SceneObject& part(const std::string& name, SceneObject& parent, Vec3 at, std::sh
   return o;
 }
 
+SceneObject& spriteObject(const std::string& name, Vec3 at, std::shared_ptr<platform::Sprite> s, int order) {
+  auto& o = SceneObject::create(name);
+  o.transform().setLocalPosition(at);
+  sprite(o, std::move(s), order);
+  return o;
+}
+
+platform::Ref<VyrUtils::Visual::ParticleSystemCleaner> starsFX(const std::string& templateName) {
+  return platform::Templates::get().prototypeComponent<VyrUtils::Visual::ParticleSystemCleaner>(templateName);
+}
+
 events::MouseEventSystem& spriteButton(const std::string& name, Vec3 at, Color color, const std::string& layer) {
   auto& o = SceneObject::create(name);
   o.transform().setPosition(at);
@@ -50,6 +64,44 @@ events::MouseEventSystem& spriteButton(const std::string& name, Vec3 at, Color c
   r.setSortingLayerName(layer);
   o.addComponent<platform::BoxCollider2D>();
   return o.addComponent<events::MouseEventSystem>();
+}
+
+SceneObject& roundButton(const std::string& name, Vec3 at, Color color) {
+  auto& o = spriteObject(name, at, PlaceholderSprites::circle(130, color), 10);
+  o.addComponent<platform::BoxCollider2D>();
+  return o;
+}
+
+SceneObject& okButton(Vec3 at) {
+  auto& o = roundButton("CheckButton", at, {0.30f, 0.70f, 0.35f, 1});
+  part("Label", o, {0, 0, 0}, PlaceholderSprites::text("OK", 60, Color::white()), 11);
+  return o;
+}
+
+SceneObject& relistenButton(Vec3 at) {
+  auto& o = roundButton("RelistenButton", at, {0.30f, 0.50f, 0.85f, 1});
+  part("Speaker", o, {-0.12f, 0, 0}, PlaceholderSprites::rectangle(26, 30, Color::white()), 11);
+  part("Cone", o, {0.1f, 0, 0}, PlaceholderSprites::triangle(60, 40, Color::white()), 11)
+      .transform()
+      .setLocalRotation(platform::Quat::euler(0, 0, 90));
+  return o;
+}
+
+std::vector<platform::Vec2> octagon(float radius) {
+  std::vector<platform::Vec2> points;
+  for (int i = 0; i < 8; ++i) {
+    const float a = static_cast<float>(i) * std::numbers::pi_v<float> / 4;
+    points.push_back({radius * std::cos(a), radius * std::sin(a)});
+  }
+  return points;
+}
+
+SceneObject& outlinedButton(const std::string& name, Vec3 at, Color color, const std::string& sign,
+                            const std::string& signName, int signPixels) {
+  auto& o = spriteObject(name, at, PlaceholderSprites::circle(130, color), 10);
+  part(signName, o, {0, 0, 0}, PlaceholderSprites::text(sign, signPixels, Color::white()), 11);
+  o.addComponent<platform::PolygonCollider2D>().setPoints(octagon(0.65f));
+  return o;
 }
 
 platform::RectTransform& box(SceneObject& parent, const std::string& name, platform::Rect at) {
@@ -93,18 +145,23 @@ SceneObject& plateButton(const std::string& name, Vec3 at, std::shared_ptr<platf
   return o;
 }
 
-void buildStars(SceneObject& root) {
+void buildBurst(SceneObject& root, std::shared_ptr<platform::Sprite> s, const Burst& burst) {
   auto& ps = root.addComponent<platform::ParticleSystem>();
-  ps.setSprite(PlaceholderSprites::star(64, Color{1, 0.9f, 0.2f, 1}));
+  ps.setSprite(std::move(s));
   ps.loop = false;
-  ps.duration = 0.3f;
-  ps.startLifetime = 0.6f;
-  ps.startSpeed = 4;
-  ps.startSize = 0.4f;
+  ps.duration = burst.duration;
+  ps.startLifetime = burst.lifetime;
+  ps.startSpeed = burst.speed;
+  ps.startSize = burst.size;
   ps.rateOverTime = 0;
-  ps.bursts = {{0, 24}};
+  ps.bursts = {{0, burst.count}};
   ps.setSortingLayerName("foreground");
   root.addComponent<VyrUtils::Visual::ParticleSystemCleaner>();
+}
+
+void buildStars(SceneObject& root) {
+  buildBurst(root, PlaceholderSprites::star(64, Color{1, 0.9f, 0.2f, 1}),
+             {.duration = 0.3f, .lifetime = 0.6f, .speed = 4, .size = 0.4f, .count = 24});
 }
 
 VyrUtils::GameUtil::LifeHUD& hearts(int count, Vec3 first) {
@@ -130,5 +187,27 @@ std::vector<platform::Ref<SceneObject>> numberButtons(int first, int last, Vec3 
   }
   return buttons;
 }
+
+DigitSprites digitSprites(int pixels, Color ink) {
+  DigitSprites digits;
+  for (size_t n = 0; n < digits.size(); ++n) digits[n] = PlaceholderSprites::text(std::to_string(n), pixels, ink);
+  return digits;
+}
+
+VyrUtils::Visual::ObjectSequence& digitSequence(SceneObject& o, const DigitSprites& digits, int order, Vec3 at) {
+  auto& sequence = o.addComponent<VyrUtils::Visual::ObjectSequence>();
+  for (size_t n = 0; n < digits.size(); ++n)
+    sequence.children.emplace_back(&part("Digit" + std::to_string(n), o, at, digits[n], order));
+  return sequence;
+}
+
+const std::array<NamedShape, 6> NAMED_SHAPES{{
+    {"cerc", [](int s, Color c) { return PlaceholderSprites::circle(s, c); }},
+    {"pătrat", [](int s, Color c) { return PlaceholderSprites::rectangle(s, s, c); }},
+    {"triunghi", [](int s, Color c) { return PlaceholderSprites::triangle(s, s, c); }},
+    {"stea", [](int s, Color c) { return PlaceholderSprites::star(s, c); }},
+    {"inimă", [](int s, Color c) { return PlaceholderSprites::heart(s, c); }},
+    {"dreptunghi", [](int s, Color c) { return PlaceholderSprites::rectangle(s * 3 / 2, s * 4 / 5, c); }},
+}};
 
 }  // namespace scenes::kit

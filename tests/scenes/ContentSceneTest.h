@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -39,6 +40,29 @@ class ContentSceneTest : public platform::testing::EngineTest {
     return names;
   }
 
+  // Each of `drawn` on a known layer under the curtain, and where `onScreen` also inside the view.
+  static void expectUnderTheCurtain(const std::vector<platform::Renderer*>& drawn, bool onScreen) {
+    ASSERT_FALSE(drawn.empty());
+    const int curtain = platform::SortingLayer::indexOf("foreground9");
+    ASSERT_GE(curtain, 0);
+    for (auto* r : drawn) {
+      const int layer = platform::SortingLayer::indexOf(r->sortingLayerName());
+      EXPECT_GE(layer, 0) << r->sceneObject().name() << " draws on the unknown layer " << r->sortingLayerName();
+      EXPECT_LT(layer, curtain) << r->sceneObject().name() << " on " << r->sortingLayerName();
+      if (!onScreen) continue;
+      const auto at = r->transform().position();
+      EXPECT_LT(std::abs(at.x), 8.8f) << r->sceneObject().name();
+      EXPECT_LT(std::abs(at.y), 5.0f) << r->sceneObject().name();
+    }
+  }
+  // The game's intro and its won and lost outros, made at build time.
+  static void expectMovies(int game) {
+    const auto movies = std::filesystem::path(WORKBOOK_ASSETS_DIR) / "StreamingAssets";
+    const std::string n = std::to_string(game);
+    for (const std::string& movie : {"c4i" + n + ".mp4", "c4o" + n + "g.mp4", "c4o" + n + "b.mp4"})
+      EXPECT_GT(std::filesystem::file_size(movies / movie), 1000u) << movie;
+  }
+
   // The two answer sounds, `lives` hearts, the stars prototype and game `game`'s intro and outro
   // movies.
   static void expectSoundsLivesStarsAndMovies(const Content& content, size_t lives, int game) {
@@ -50,11 +74,7 @@ class ContentSceneTest : public platform::testing::EngineTest {
     EXPECT_EQ(content.lifeHUD->hearts.size(), lives);
     ASSERT_TRUE(content.starsFX);
     EXPECT_TRUE(content.starsFX->sceneObject().isPrototype());
-    const std::string n = std::to_string(game);
-    for (const std::string& movie : {"c4i" + n + ".mp4", "c4o" + n + "g.mp4", "c4o" + n + "b.mp4"})
-      EXPECT_GT(std::filesystem::file_size(std::filesystem::path(WORKBOOK_ASSETS_DIR) / "StreamingAssets" / movie),
-                1000u)
-          << movie;
+    expectMovies(game);
   }
 
   // Everything the loaded scene draws, its stars and the copies of `templates` lie on known layers
@@ -67,13 +87,6 @@ class ContentSceneTest : public platform::testing::EngineTest {
     for (const auto& name : templates)
       for (auto* r : platform::Templates::get().prototype(name).getComponentsInChildren<platform::Renderer>(true))
         drawn.push_back(r);
-    ASSERT_FALSE(drawn.empty());
-    const int curtain = platform::SortingLayer::indexOf("foreground9");
-    ASSERT_GE(curtain, 0);
-    for (auto* r : drawn) {
-      const int layer = platform::SortingLayer::indexOf(r->sortingLayerName());
-      EXPECT_GE(layer, 0) << r->sceneObject().name() << " draws on the unknown layer " << r->sortingLayerName();
-      EXPECT_LT(layer, curtain) << r->sceneObject().name() << " on " << r->sortingLayerName();
-    }
+    expectUnderTheCurtain(drawn, false);
   }
 };

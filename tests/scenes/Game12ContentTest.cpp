@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <cmath>
 #include <filesystem>
 
 #include "platform/audio/AudioClip.h"
@@ -10,7 +9,6 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SortingLayer.h"
 #include "platform/testing/EngineTest.h"
 #include "scenes/Game12Content.h"
 #include "scenes/Scenes.h"
@@ -50,12 +48,5 @@ TEST_F(Game12Scene, ThePansHoldEveryQuestionAndEverySupplyGlassOnTheTurningBeam)
 
 TEST_F(Game12Scene, EverythingTheGameDrawsLiesOnScreenUnderTheCurtain) {
   load();
-  const int curtain = platform::SortingLayer::indexOf("foreground9");
-  ASSERT_GE(curtain, 0);
-  for (auto* r : platform::findObjectsOfType<platform::Renderer>()) {
-    EXPECT_LT(platform::SortingLayer::indexOf(r->sortingLayerName()), curtain) << r->sceneObject().name();
-    const auto at = r->transform().position();
-    EXPECT_LT(std::abs(at.x), 8.8f) << r->sceneObject().name();
-    EXPECT_LT(std::abs(at.y), 5.0f) << r->sceneObject().name();
-  }
+  expectUnderTheCurtain(platform::findObjectsOfType<platform::Renderer>(), true);
 }

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 
 #include "platform/audio/AudioClip.h"
@@ -9,7 +8,6 @@
 #include "platform/core/SceneManager.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SortingLayer.h"
 #include "platform/testing/EngineTest.h"
 #include "scenes/Game13Content.h"
 #include "scenes/Scenes.h"
@@ -81,11 +79,5 @@ TEST_F(Game13Scene, ThreeDroppableAnswerButtonsAndABlinkerAtTheResult) {
 
 TEST_F(Game13Scene, EverythingTheGameDrawsLiesOnScreenUnderTheCurtain) {
   load();
-  const int curtain = platform::SortingLayer::indexOf("foreground9");
-  for (auto* r : platform::findObjectsOfType<platform::Renderer>()) {
-    EXPECT_LT(platform::SortingLayer::indexOf(r->sortingLayerName()), curtain) << r->sceneObject().name();
-    const auto at = r->transform().position();
-    EXPECT_LT(std::abs(at.x), 8.8f) << r->sceneObject().name();
-    EXPECT_LT(std::abs(at.y), 5.0f) << r->sceneObject().name();
-  }
+  expectUnderTheCurtain(platform::findObjectsOfType<platform::Renderer>(), true);
 }

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -10,7 +9,6 @@
 #include "platform/core/SceneManager.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SortingLayer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/testing/EngineTest.h"
 #include "platform/text/Unicode.h"
@@ -66,11 +64,5 @@ TEST_F(Game15Scene, EveryLetterHasAClipNamedByItsLowerCase) {
 
 TEST_F(Game15Scene, EverythingTheGameDrawsLiesOnScreenUnderTheCurtain) {
   load();
-  const int curtain = platform::SortingLayer::indexOf("foreground9");
-  for (auto* r : platform::findObjectsOfType<platform::Renderer>()) {
-    EXPECT_LT(platform::SortingLayer::indexOf(r->sortingLayerName()), curtain) << r->sceneObject().name();
-    const auto at = r->transform().position();
-    EXPECT_LT(std::abs(at.x), 8.8f) << r->sceneObject().name();
-    EXPECT_LT(std::abs(at.y), 5.0f) << r->sceneObject().name();
-  }
+  expectUnderTheCurtain(platform::findObjectsOfType<platform::Renderer>(), true);
 }

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <cmath>
 #include <filesystem>
 
 #include "platform/audio/AudioClip.h"
@@ -8,7 +7,6 @@
 #include "platform/core/SceneManager.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SortingLayer.h"
 #include "platform/testing/EngineTest.h"
 #include "scenes/Game16Content.h"
 #include "scenes/Scenes.h"
@@ -20,8 +18,6 @@ using scenes::Game16Content;
 using VyrUtils::Visual::ObjectSequence;
 
 namespace {
-
-const std::filesystem::path ASSETS{WORKBOOK_ASSETS_DIR};
 
 class Game16Scene : public ContentSceneTest<Game16Content> {};
 
@@ -65,20 +61,10 @@ TEST_F(Game16Scene, ClipsLivesStarsAndMoviesAreThere) {
   ASSERT_TRUE(content.starsFX);
   EXPECT_TRUE(content.starsFX->sceneObject().isPrototype());
   EXPECT_EQ(content.toAsk, 3);
-  for (const char* movie : {"c4i16.mp4", "c4o16g.mp4", "c4o16b.mp4"})
-    EXPECT_GT(std::filesystem::file_size(ASSETS / "StreamingAssets" / movie), 1000u) << movie;
+  expectMovies(16);
 }
 
 TEST_F(Game16Scene, EverythingTheGameDrawsLiesOnScreenUnderTheCurtain) {
   load();
-  const int curtain = platform::SortingLayer::indexOf("foreground9");
-  ASSERT_GE(curtain, 0);
-  for (auto* r : platform::findObjectsOfType<platform::Renderer>()) {
-    const int layer = platform::SortingLayer::indexOf(r->sortingLayerName());
-    EXPECT_GE(layer, 0) << r->sceneObject().name();
-    EXPECT_LT(layer, curtain) << r->sceneObject().name();
-    const auto at = r->transform().position();
-    EXPECT_LT(std::abs(at.x), 8.8f) << r->sceneObject().name();
-    EXPECT_LT(std::abs(at.y), 5.0f) << r->sceneObject().name();
-  }
+  expectUnderTheCurtain(platform::findObjectsOfType<platform::Renderer>(), true);
 }

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -10,7 +9,6 @@
 #include "platform/core/SceneManager.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SortingLayer.h"
 #include "platform/testing/EngineTest.h"
 #include "scenes/Game17Content.h"
 #include "scenes/Scenes.h"
@@ -20,8 +18,6 @@ using Games::Game17::FlowerBeeShapeGame;
 using scenes::Game17Content;
 
 namespace {
-
-const std::filesystem::path ASSETS{WORKBOOK_ASSETS_DIR};
 
 class Game17Scene : public ContentSceneTest<Game17Content> {};
 
@@ -69,20 +65,10 @@ TEST_F(Game17Scene, ABeeFacingLeftItsPaceARelistenButtonLivesAndMovies) {
   ASSERT_TRUE(content.lifeHUD);
   EXPECT_EQ(content.lifeHUD->hearts.size(), 3u);
   EXPECT_EQ(content.toAsk, 5);
-  for (const char* movie : {"c4i17.mp4", "c4o17g.mp4", "c4o17b.mp4"})
-    EXPECT_GT(std::filesystem::file_size(ASSETS / "StreamingAssets" / movie), 1000u) << movie;
+  expectMovies(17);
 }
 
 TEST_F(Game17Scene, EverythingTheGameDrawsLiesOnScreenUnderTheCurtain) {
   load();
-  const int curtain = platform::SortingLayer::indexOf("foreground9");
-  ASSERT_GE(curtain, 0);
-  for (auto* r : platform::findObjectsOfType<platform::Renderer>()) {
-    const int layer = platform::SortingLayer::indexOf(r->sortingLayerName());
-    EXPECT_GE(layer, 0) << r->sceneObject().name();
-    EXPECT_LT(layer, curtain) << r->sceneObject().name();
-    const auto at = r->transform().position();
-    EXPECT_LT(std::abs(at.x), 8.8f) << r->sceneObject().name();
-    EXPECT_LT(std::abs(at.y), 5.0f) << r->sceneObject().name();
-  }
+  expectUnderTheCurtain(platform::findObjectsOfType<platform::Renderer>(), true);
 }

@@ -8,7 +8,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/render/SortingLayer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/testing/EngineTest.h"
 #include "scenes/Game1Content.h"
@@ -19,8 +18,6 @@ using platform::SceneObject;
 using scenes::Game1Content;
 
 namespace {
-
-const std::filesystem::path ASSETS{WORKBOOK_ASSETS_DIR};
 
 class Game1Scene : public ContentSceneTest<Game1Content> {};
 
@@ -82,8 +79,7 @@ TEST_F(Game1Scene, ClipsLivesStarsAndMoviesAreThere) {
   EXPECT_EQ(content.lifeHUD->hearts.size(), static_cast<size_t>(Game1Content::LIVES));
   ASSERT_TRUE(content.starsFX);
   EXPECT_TRUE(content.starsFX->sceneObject().isPrototype());
-  for (const char* movie : {"c4i1.mp4", "c4o1g.mp4", "c4o1b.mp4"})
-    EXPECT_GT(std::filesystem::file_size(ASSETS / "StreamingAssets" / movie), 1000u) << movie;
+  expectMovies(1);
 }
 
 TEST_F(Game1Scene, EverythingTheGameDrawsLiesUnderTheCurtainAndTheLoadingScreen) {
@@ -91,12 +87,5 @@ TEST_F(Game1Scene, EverythingTheGameDrawsLiesUnderTheCurtainAndTheLoadingScreen)
   ASSERT_TRUE(content.starsFX);
   auto drawn = platform::findObjectsOfType<platform::Renderer>();
   for (auto* r : content.starsFX->sceneObject().getComponentsInChildren<platform::Renderer>(true)) drawn.push_back(r);
-  ASSERT_FALSE(drawn.empty());
-  const int curtain = platform::SortingLayer::indexOf("foreground9");
-  ASSERT_GE(curtain, 0);
-  for (auto* r : drawn) {
-    const int layer = platform::SortingLayer::indexOf(r->sortingLayerName());
-    EXPECT_GE(layer, 0) << r->sceneObject().name() << " draws on the unknown layer " << r->sortingLayerName();
-    EXPECT_LT(layer, curtain) << r->sceneObject().name() << " on " << r->sortingLayerName();
-  }
+  expectUnderTheCurtain(drawn, false);
 }

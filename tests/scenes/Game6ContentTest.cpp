@@ -8,7 +8,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/render/SortingLayer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/testing/EngineTest.h"
 #include "scenes/Game6Content.h"
@@ -21,8 +20,6 @@ using scenes::Game6Content;
 using VyrUtils::Visual::ObjectSequence;
 
 namespace {
-
-const std::filesystem::path ASSETS{WORKBOOK_ASSETS_DIR};
 
 class Game6Scene : public ContentSceneTest<Game6Content> {};
 
@@ -75,12 +72,6 @@ TEST_F(Game6Scene, TheMascotLivesQuestionMarkStarsAndMoviesAreThere) {
   ASSERT_TRUE(content.goodFXClip);
   ASSERT_TRUE(content.badFXClip);
   EXPECT_EQ(content.toAsk, 4);
-  for (const char* movie : {"c4i6.mp4", "c4o6g.mp4", "c4o6b.mp4"})
-    EXPECT_GT(std::filesystem::file_size(ASSETS / "StreamingAssets" / movie), 1000u) << movie;
-  const int curtain = platform::SortingLayer::indexOf("foreground9");
-  for (auto* r : platform::findObjectsOfType<platform::Renderer>()) {
-    const int layer = platform::SortingLayer::indexOf(r->sortingLayerName());
-    EXPECT_GE(layer, 0) << r->sceneObject().name();
-    EXPECT_LT(layer, curtain) << r->sceneObject().name();
-  }
+  expectMovies(6);
+  expectUnderTheCurtain(platform::findObjectsOfType<platform::Renderer>(), false);
 }

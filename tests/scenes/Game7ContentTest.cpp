@@ -9,7 +9,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/render/SortingLayer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/testing/EngineTest.h"
 #include "platform/text/Unicode.h"
@@ -25,8 +24,6 @@ using scenes::Game7Content;
 using VyrUtils::Visual::ObjectSequence;
 
 namespace {
-
-const std::filesystem::path ASSETS{WORKBOOK_ASSETS_DIR};
 
 class Game7Scene : public ContentSceneTest<Game7Content> {};
 
@@ -101,15 +98,9 @@ TEST_F(Game7Scene, TheMascotButtonLivesStarsAndMoviesAreThere) {
   ASSERT_TRUE(content.goodFXClip);
   ASSERT_TRUE(content.badFXClip);
   EXPECT_EQ(content.toAsk, 5);
-  for (const char* movie : {"c4i7.mp4", "c4o7g.mp4", "c4o7b.mp4"})
-    EXPECT_GT(std::filesystem::file_size(ASSETS / "StreamingAssets" / movie), 1000u) << movie;
+  expectMovies(7);
   auto drawn = platform::findObjectsOfType<platform::Renderer>();
   for (auto* r : content.imageTemplate->sceneObject().getComponentsInChildren<platform::Renderer>(true))
     drawn.push_back(r);
-  const int curtain = platform::SortingLayer::indexOf("foreground9");
-  for (auto* r : drawn) {
-    const int layer = platform::SortingLayer::indexOf(r->sortingLayerName());
-    EXPECT_GE(layer, 0) << r->sceneObject().name();
-    EXPECT_LT(layer, curtain) << r->sceneObject().name();
-  }
+  expectUnderTheCurtain(drawn, false);
 }
