@@ -2,26 +2,17 @@
 // back as a metadata file, reads again as the same areas.
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
+#include "fuzz/FuzzCheck.h"
 #include "src/notebook/VirtualRevistAreas.h"
 
 using VyrUtils::Interface::VirtualRevista::Areas::Metadata::AreaRect;
 using VyrUtils::Interface::VirtualRevista::Areas::Metadata::VirtualRevistAreas;
 
 namespace {
-
-#define CHECK(condition)                                                                 \
-  do {                                                                                   \
-    if (!(condition)) {                                                                  \
-      std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition); \
-      std::abort();                                                                      \
-    }                                                                                    \
-  } while (false)
 
 bool finite(const AreaRect& r) {
   return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height) &&

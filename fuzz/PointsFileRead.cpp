@@ -5,21 +5,15 @@
 //
 // Input: one byte of flags (bit 0: the file is stored encrypted, so the reader gets past the
 // cipher), one byte with the expected count, one byte with the chapter, the file's text.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/core/Console.h"
-#include "platform/storage/Folders.h"
-#include "platform/storage/MemoryPreferencesStore.h"
+#include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzStorage.h"
 #include "platform/storage/Preferences.h"
 #include "src/data/AndroidSaveFileIO.h"
 #include "src/data/Crypto.h"
@@ -36,32 +30,6 @@ namespace {
 
 constexpr const char* NAME = "fuzz_points.sav";
 
-#define CHECK(condition)                                                                 \
-  do {                                                                                   \
-    if (!(condition)) {                                                                  \
-      std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition); \
-      std::abort();                                                                      \
-    }                                                                                    \
-  } while (false)
-
-fs::path workFolder() {
-  fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-  return base / ("points_file_read-" + std::to_string(::getpid()));
-}
-
-struct Setup {
-  Setup() {
-    platform::Console::setEchoToStderr(false);
-    fs::create_directories(workFolder());
-    platform::storage::Folders::setPersistentDataPath(workFolder());
-    platform::storage::Preferences::setStore(std::make_shared<platform::storage::MemoryPreferencesStore>());
-  }
-  ~Setup() {
-    std::error_code ec;
-    fs::remove_all(workFolder(), ec);
-  }
-};
-
 void checkScores(const std::vector<float>& scores, int expected) {
   CHECK(scores.size() >= static_cast<size_t>(expected));
   CHECK(scores.size() <= static_cast<size_t>(std::max(expected, SavedScores::MAX_GAME_NUMBER)));
@@ -70,7 +38,7 @@ void checkScores(const std::vector<float>& scores, int expected) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
-  static Setup setup;
+  static FuzzStorage storage("points_file_read");
   if (size < 3) return 0;
   const bool encrypted = (bytes[0] & 1) != 0;
   const int expected = bytes[1];

@@ -6,19 +6,13 @@
 // Input: one byte of flags (bits 0-1 the file, bits 2-3 the preference: 0 absent, 1 as given,
 // 2 encrypted, 3 encrypted twice; bit 4 the preference as a number instead; bit 5 forceNew), two
 // bytes (little endian) with the length of the file's part, the file's part, the preference's part.
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 
-#include "platform/core/Console.h"
-#include "platform/storage/Folders.h"
-#include "platform/storage/MemoryPreferencesStore.h"
+#include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzStorage.h"
 #include "platform/storage/Preferences.h"
 #include "src/data/AndroidSaveFileIO.h"
 #include "src/data/Crypto.h"
@@ -32,33 +26,6 @@ namespace {
 
 constexpr const char* NAME = "fuzz";
 
-#define CHECK(condition)                                                                 \
-  do {                                                                                   \
-    if (!(condition)) {                                                                  \
-      std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition); \
-      std::abort();                                                                      \
-    }                                                                                    \
-  } while (false)
-
-fs::path workFolder() {
-  // Memory-backed where there is one: every input writes and syncs files.
-  fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-  return base / ("save_file_read-" + std::to_string(::getpid()));
-}
-
-struct Setup {
-  Setup() {
-    platform::Console::setEchoToStderr(false);
-    fs::create_directories(workFolder());
-    platform::storage::Folders::setPersistentDataPath(workFolder());
-    Preferences::setStore(std::make_shared<platform::storage::MemoryPreferencesStore>());
-  }
-  ~Setup() {
-    std::error_code ec;
-    fs::remove_all(workFolder(), ec);
-  }
-};
-
 std::string stored(const std::string& bytes, int mode, data::Crypto& crypto) {
   if (mode < 2 || bytes.empty()) return bytes;
   std::string once = crypto.Encrypt(bytes);
@@ -68,7 +35,7 @@ std::string stored(const std::string& bytes, int mode, data::Crypto& crypto) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
-  static Setup setup;
+  static FuzzStorage storage("save_file_read");
   if (size < 3) return 0;
   const int flags = bytes[0];
   const size_t fileLength = std::min<size_t>(bytes[1] | (bytes[2] << 8), size - 3);

@@ -22,49 +22,22 @@ class RevistaAreasWindow : public WindowSceneTest {
     WindowSceneTest::SetUp();
     platform::Resources::setRoot(std::filesystem::path(WORKBOOK_ASSETS_DIR) / "Resources");
   }
-  void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
-  void button(bool down, int x, int y) {
-    SDL_Event e{};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = x;
-    e.button.y = y;
-    push(e);
-  }
-  void motion(int x, int y) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = x;
-    e.motion.y = y;
-    push(e);
-  }
   void key(SDL_Keycode k) {
-    for (bool down : {true, false}) {
-      SDL_Event e{};
-      e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-      e.key.keysym.sym = k;
-      e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-      push(e);
-    }
+    pushKey(k, true);
+    pushKey(k, false);
     engine->step();
-  }
-  // SDL's window pixels, y down, of a world point.
-  static std::pair<int, int> pixel(Vec3 world) {
-    const Vec3 p = platform::Camera::main()->worldToScreenPoint(world);
-    return {static_cast<int>(p.x), HEIGHT - 1 - static_cast<int>(p.y)};
   }
   void drag(Vec3 from, Vec3 to) {
-    auto [x0, y0] = pixel(from);
-    auto [x1, y1] = pixel(to);
-    motion(x0, y0);
-    button(true, x0, y0);
+    const SDL_Point a = pixelOf(from);
+    const SDL_Point b = pixelOf(to);
+    pushMotion(a);
+    pushButton(true, a);
     engine->step();
-    motion((x0 + x1) / 2, (y0 + y1) / 2);
+    pushMotion({(a.x + b.x) / 2, (a.y + b.y) / 2});
     engine->step();
-    motion(x1, y1);
+    pushMotion(b);
     engine->step();
-    button(false, x1, y1);
+    pushButton(false, b);
     engine->step();
     engine->step();
   }
@@ -82,11 +55,9 @@ TEST_F(RevistaAreasWindow, AreasAreDrawnWithTheMouseAndNamedWithTheKeyboard) {
 
   auto& area = *authoring.drawnAreas()[0];
   auto c = platform::RectTransform::of(area._metadataInputField->sceneObject())->worldCorners();
-  const Vec3 s = area._canvas->eventCamera()->worldToScreenPoint((c[0] + c[2]) * 0.5f);
-  const int x = static_cast<int>(s.x), y = HEIGHT - 1 - static_cast<int>(s.y);
-  motion(x, y);
-  button(true, x, y);
-  button(false, x, y);
+  const SDL_Point field = pixel(area._canvas->eventCamera()->worldToScreenPoint((c[0] + c[2]) * 0.5f));
+  pushMotion(field);
+  pushClick(field);
   engine->step();
   EXPECT_TRUE(area._metadataInputField->isFocused());
   for (int i = 0; i < 4; ++i) key(SDLK_BACKSPACE);

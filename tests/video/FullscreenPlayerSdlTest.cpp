@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -16,11 +15,7 @@
 
 #include "platform/audio/AudioServer.h"
 #include "platform/audio/OpenAlAudioDriver.h"
-#include "platform/backend/sdl/SdlBackend.h"
-#include "platform/core/Console.h"
-#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Statics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Texture.h"
 #include "platform/storage/Folders.h"
@@ -35,6 +30,7 @@
 #include "src/shell/config/ProductConfig.h"
 #include "src/video/FullscreenPlayer.h"
 #include "src/video/MovieConfig.h"
+#include "tests/support/SdlWindowTest.h"
 
 namespace {
 
@@ -42,19 +38,12 @@ namespace fs = std::filesystem;
 constexpr int WIDTH = 320;
 constexpr int HEIGHT = 180;
 
-class FullscreenPlayerSdl : public ::testing::Test {
+class FullscreenPlayerSdl : public SdlWindowTest {
  protected:
+  FullscreenPlayerSdl() : SdlWindowTest(WIDTH, HEIGHT) {}
+
   void SetUp() override {
-    platform::Statics::resetAll();
-    platform::Console::setEchoToStderr(false);
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    platform::sdl::SdlOptions options;
-    options.width = WIDTH;
-    options.height = HEIGHT;
-    options.vsync = false;
-    auto sdl = std::make_unique<platform::sdl::SdlBackend>(options);
-    backend = sdl.get();
-    engine = std::make_unique<platform::Engine>(std::move(sdl));
+    SdlWindowTest::SetUp();
     folder = fs::temp_directory_path() / ("workbook-player-" + std::to_string(::getpid()));
     platform::testing::TempFolders::install(folder);
     fs::copy_file(platform::testing::testMedia("movie.mp4"),
@@ -64,9 +53,7 @@ class FullscreenPlayerSdl : public ::testing::Test {
     platform::AudioServer::current().setDriver(std::move(loopback));
   }
   void TearDown() override {
-    engine.reset();
-    unsetenv("SDL_VIDEODRIVER");
-    platform::Statics::resetAll();
+    SdlWindowTest::TearDown();
     fs::remove_all(folder);
   }
 
@@ -84,8 +71,6 @@ class FullscreenPlayerSdl : public ::testing::Test {
     return false;
   }
 
-  platform::sdl::SdlBackend* backend = nullptr;
-  std::unique_ptr<platform::Engine> engine;
   platform::OpenAlAudioDriver* device = nullptr;
   fs::path folder;
   double level = 0;

@@ -94,9 +94,9 @@ TEST_F(GameButtonTest, HoveringShowsTheFirstChildAndLeavingHidesIt) {
   ASSERT_NE(b.overTarget.get(), nullptr);
   EXPECT_EQ(b.overTarget->name(), "Highlight");
   press({0, 0});
-  dragTo({0.1f, 0});
+  moveTo({0.1f, 0});
   EXPECT_TRUE(b.overTarget->activeSelf());
-  dragTo({4, 4});
+  moveTo({4, 4});
   EXPECT_FALSE(b.overTarget->activeSelf());
   release();
   EXPECT_TRUE(starts.empty());

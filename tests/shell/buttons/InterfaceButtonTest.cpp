@@ -22,9 +22,9 @@ TEST_F(InterfaceButtonTest, LeavingASpriteButtonGivesTheCursorBackToTheSystem) {
   auto& cursor = platform::app::Cursor::current();
   cursor.set(std::make_shared<platform::Texture>(8, 8), {2, 2});
   press({0, 0});
-  dragTo({0.1f, 0});
+  moveTo({0.1f, 0});
   EXPECT_FALSE(cursor.isDefault());
-  dragTo({4, 4});
+  moveTo({4, 4});
   EXPECT_TRUE(cursor.isDefault());
   release();
 }

@@ -59,31 +59,13 @@ class AudioPlayerWindow : public WindowSceneTest {
     for (int i = 0; i < n; ++i) frame();
   }
 
-  // A point `t` of the way along a UI element, in window pixels (y down).
-  static SDL_Point along(const platform::Component& element, float t) {
+  // A point `t` of the way along a UI element, in window pixels.
+  SDL_Point along(const platform::Component& element, float t) const {
     auto c = platform::RectTransform::of(element.sceneObject())->worldCorners();
-    const float x = c[0].x + (c[2].x - c[0].x) * t;
-    const float y = (c[0].y + c[2].y) / 2;
-    return {static_cast<int>(x), HEIGHT - 1 - static_cast<int>(y)};
-  }
-  static void push(Uint32 type, SDL_Point at) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-      e.motion.x = at.x;
-      e.motion.y = at.y;
-      e.motion.state = SDL_BUTTON_LMASK;
-    } else {
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      e.button.x = at.x;
-      e.button.y = at.y;
-    }
-    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    return pixel({c[0].x + (c[2].x - c[0].x) * t, (c[0].y + c[2].y) / 2, 0});
   }
   void clickUi(const platform::Component& element) {
-    push(SDL_MOUSEBUTTONDOWN, along(element, 0.5f));
-    push(SDL_MOUSEBUTTONUP, along(element, 0.5f));
+    pushClick(along(element, 0.5f));
     frame();
   }
 
@@ -115,14 +97,14 @@ TEST_F(AudioPlayerWindow, TheSongPlaysAndItsButtonsAndSeekBarWorkWithTheMouse) {
   EXPECT_TRUE(player.pauseButton->sceneObject().activeSelf());
 
   // Dragged from a tenth of the way to the middle of the 40 s song.
-  push(SDL_MOUSEBUTTONDOWN, along(*player.seekBar, 0.1f));
+  pushButton(true, along(*player.seekBar, 0.1f));
   frame();
   EXPECT_TRUE(player.seeking);
   for (float t : {0.2f, 0.35f, 0.5f}) {
-    push(SDL_MOUSEMOTION, along(*player.seekBar, t));
+    pushMotion(along(*player.seekBar, t), SDL_BUTTON_LMASK);
     frame();
   }
-  push(SDL_MOUSEBUTTONUP, along(*player.seekBar, 0.5f));
+  pushButton(false, along(*player.seekBar, 0.5f));
   frame();
   EXPECT_FALSE(player.seeking);
   EXPECT_NEAR(player.sound->Position(), 20, 0.3);
