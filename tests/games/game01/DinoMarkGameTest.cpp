@@ -9,35 +9,17 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "scenes/Game1Content.h"
-#include "src/visual/FadeScreen.h"
 #include "src/visual/ObjectSequence.h"
-#include "tests/support/SceneTest.h"
+#include "tests/games/GamePlayTest.h"
 
 using Games::Game1::DinoMarkGame;
-using platform::LogType;
-using platform::SceneObject;
 using scenes::Game1Content;
-using shell::NavigationEventParams;
-using VyrUtils::Visual::FadeScreen::FadeScreen;
-using VyrUtils::Visual::FadeScreen::FadeState;
 
 namespace {
 
-class Game1 : public SceneTest {
+class Game1 : public GamePlayTest<DinoMarkGame, Game1Content> {
  protected:
-  // The real scene, with `edit` applied to the game before it starts; the curtain's states are
-  // recorded with their times.
-  DinoMarkGame& play(const std::function<void(DinoMarkGame&)>& edit = {}) {
-    auto& game = open<DinoMarkGame>(Game1Content::SCENE, edit);
-    curtain = game.Curtain();
-    curtain->FadeEvent.subscribe([this](FadeScreen&, FadeState s) { fades.push_back({s, platform::Time::time()}); });
-    return game;
-  }
-
   void tap(int number) { click("Button" + std::to_string(number)); }
-
-  FadeScreen* curtain = nullptr;
-  std::vector<std::pair<FadeState, double>> fades;
 };
 
 }  // namespace

@@ -13,16 +13,11 @@
 #include "platform/core/Time.h"
 #include "scenes/Game2Content.h"
 #include "src/games/game02/DinoEgg.h"
-#include "src/visual/FadeScreen.h"
-#include "tests/support/SceneTest.h"
+#include "tests/games/GamePlayTest.h"
 
 using Games::Game2::DinoEgg;
 using Games::Game2::DinoEggGame;
-using platform::LogType;
 using scenes::Game2Content;
-using shell::NavigationEventParams;
-using VyrUtils::Visual::FadeScreen::FadeScreen;
-using VyrUtils::Visual::FadeScreen::FadeState;
 
 namespace {
 
@@ -30,19 +25,8 @@ const std::array<const char*, 3> KIND_NAMES{"Cifre", "Litere", "Forme"};
 const std::array<const char*, 3> REQUESTS{"cifre", "litere", "forme"};
 const std::string BAD_LOG = "BAD....Has unselected good eggs!";
 
-class Game2 : public SceneTest {
+class Game2 : public GamePlayTest<DinoEggGame, Game2Content> {
  protected:
-  // The real scene, with `edit` applied to the game before it starts; the curtain's states are
-  // recorded with their times.
-  DinoEggGame& play(const std::function<void(DinoEggGame&)>& edit = {}) {
-    auto& g = open<DinoEggGame>(Game2Content::SCENE, edit);
-    g.Curtain()->FadeEvent.subscribe([this](FadeScreen&, FadeState s) {
-      fades.push_back({s, platform::Time::time()});
-    });
-    game = &g;
-    return g;
-  }
-
   std::vector<DinoEgg*> eggs(bool good) const {
     std::vector<DinoEgg*> found;
     for (auto& egg : game->SpawnedEggs())
@@ -60,14 +44,7 @@ class Game2 : public SceneTest {
     for (auto& egg : game->SpawnedEggs()) n += egg && egg->selected();
     return n;
   }
-  int askingLogs() const {
-    int n = 0;
-    for (auto& m : messages(LogType::LOG)) n += m.find("Asking for: ") != std::string::npos;
-    return n;
-  }
-
-  DinoEggGame* game = nullptr;
-  std::vector<std::pair<FadeState, double>> fades;
+  int askingLogs() const { return logsWith("Asking for: "); }
 };
 
 TEST_F(Game2, ExactChecksWinEveryRoundWithTheEggsOpenedAndClearedBeforeTheCurtain) {

@@ -9,32 +9,19 @@
 
 #include "platform/core/SceneObject.h"
 #include "scenes/Game11Content.h"
-#include "src/visual/FadeScreen.h"
-#include "tests/support/SceneTest.h"
+#include "tests/games/GamePlayTest.h"
 
 using Games::Game11::BalloonWordGame;
-using platform::LogType;
 using platform::Ref;
 using platform::Vec3;
 using scenes::Game11Content;
-using shell::NavigationEventParams;
-using VyrUtils::Visual::ObjectSequence;
-using VyrUtils::Visual::FadeScreen::FadeScreen;
-using VyrUtils::Visual::FadeScreen::FadeState;
 
 namespace {
 
 const std::vector<std::string> WORD_NAMES{"pisică", "căsuță", "ciupercă", "lopată"};
 
-class Game11 : public SceneTest {
+class Game11 : public GamePlayTest<BalloonWordGame, Game11Content> {
  protected:
-  BalloonWordGame& play(const std::function<void(BalloonWordGame&)>& edit = {}) {
-    auto& g = open<BalloonWordGame>(Game11Content::SCENE, edit);
-    g.Curtain()->FadeEvent.subscribe([this](FadeScreen&, FadeState s) { fades.push_back(s); });
-    game = &g;
-    return g;
-  }
-
   // The clouds as the child reads them, worked out here from their places.
   std::vector<ObjectSequence*> reading() const {
     std::vector<ObjectSequence*> read;
@@ -77,12 +64,6 @@ class Game11 : public SceneTest {
     return swaps;
   }
   void check() { click(checkButton()); }
-  void waitForCurtain() {
-    for (int i = 0; i < 600 && std::find(fades.begin(), fades.end(), FadeState::INVISIBLE) == fades.end(); ++i) step();
-  }
-
-  BalloonWordGame* game = nullptr;
-  std::vector<FadeState> fades;
 };
 
 TEST_F(Game11, ThreeWordsSortedBySwapsAndCheckedWin) {

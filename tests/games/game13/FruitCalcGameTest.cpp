@@ -10,34 +10,22 @@
 
 #include "platform/core/SceneObject.h"
 #include "scenes/Game13Content.h"
-#include "src/visual/FadeScreen.h"
-#include "tests/support/SceneTest.h"
+#include "tests/games/GamePlayTest.h"
 
 using Games::Game13::AdditionCalc;
 using Games::Game13::FruitCalc;
 using Games::Game13::FruitCalcGame;
 using Games::Game13::SubstractionCalc;
-using platform::LogType;
 using platform::Ref;
-using platform::SceneObject;
 using scenes::Game13Content;
-using shell::NavigationEventParams;
-using VyrUtils::Visual::ObjectSequence;
-using VyrUtils::Visual::FadeScreen::FadeScreen;
-using VyrUtils::Visual::FadeScreen::FadeState;
 
 namespace {
 
-class Game13 : public SceneTest {
+class Game13 : public GamePlayTest<FruitCalcGame, Game13Content> {
  protected:
   static constexpr float BUTTON_Y = -3.3f;
   // From a good answer to the next question open: the stars, then the curtain down and up.
   static constexpr double NEXT_QUESTION = 3.0;
-
-  FruitCalcGame& play(const std::function<void(FruitCalcGame&)>& edit = {}) {
-    game = &open<FruitCalcGame>(Game13Content::SCENE, edit);
-    return *game;
-  }
 
   AdditionCalc& addition() const { return *dynamic_cast<AdditionCalc*>(game->fruitCalcs[0].get()); }
   SubstractionCalc& subtraction() const { return *dynamic_cast<SubstractionCalc*>(game->fruitCalcs[1].get()); }
@@ -76,8 +64,6 @@ class Game13 : public SceneTest {
     g.firstTermRange.nrMin = g.firstTermRange.nrMax = first;
     g.secondTermRange.nrMin = g.secondTermRange.nrMax = second;
   }
-
-  FruitCalcGame* game = nullptr;
 };
 
 }  // namespace

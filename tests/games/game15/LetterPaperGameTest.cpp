@@ -10,28 +10,19 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/text/Unicode.h"
 #include "scenes/Game15Content.h"
-#include "src/visual/FadeScreen.h"
 #include "src/visual/ObjectSequence.h"
 #include "src/visual/ParticleSystemCleaner.h"
-#include "tests/support/SceneTest.h"
+#include "tests/games/GamePlayTest.h"
 
 using Games::Game15::LetterPaperGame;
-using platform::LogType;
-using platform::SceneObject;
 using scenes::Game15Content;
-using shell::NavigationEventParams;
 
 namespace {
 
 constexpr uint32_t NEUTRAL = 0, HAPPY = 1, SAD = 2;
 
-class Game15 : public SceneTest {
+class Game15 : public GamePlayTest<LetterPaperGame, Game15Content> {
  protected:
-  LetterPaperGame& play(const std::function<void(LetterPaperGame&)>& edit = {}) {
-    game = &open<LetterPaperGame>(Game15Content::SCENE, edit);
-    return *game;
-  }
-
   std::string letterOn(int paper) const { return game->letters[static_cast<size_t>(paper)]->CurrentChild()->name(); }
   std::string asked() const { return platform::text::toLower(letterOn(game->CurrentPaper())); }
   uint32_t mouth() const { return game->mouseMouth->CurrentChildIndex(); }
@@ -46,8 +37,6 @@ class Game15 : public SceneTest {
     }
     return -1;
   }
-
-  LetterPaperGame* game = nullptr;
 };
 
 }  // namespace

@@ -10,36 +10,23 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "scenes/Game16Content.h"
-#include "src/visual/FadeScreen.h"
 #include "src/visual/ObjectSequence.h"
 #include "src/visual/ParticleSystemCleaner.h"
-#include "tests/support/SceneTest.h"
+#include "tests/games/GamePlayTest.h"
 
 using Games::Game16::BeeGoferNeighborNumberGame;
-using platform::LogType;
 using platform::Vec3;
 using scenes::Game16Content;
-using shell::NavigationEventParams;
-using VyrUtils::Visual::ObjectSequence;
-using VyrUtils::Visual::ParticleSystemCleaner;
-using VyrUtils::Visual::FadeScreen::FadeScreen;
-using VyrUtils::Visual::FadeScreen::FadeState;
 
 namespace {
 
-class Game16 : public SceneTest {
+class Game16 : public GamePlayTest<BeeGoferNeighborNumberGame, Game16Content> {
  protected:
   // From the second find to the next question open: the stars, then the curtain down and up.
   static constexpr double NEXT_QUESTION = 3.2;
 
-  BeeGoferNeighborNumberGame& play(const std::function<void(BeeGoferNeighborNumberGame&)>& edit = {}) {
-    game = &open<BeeGoferNeighborNumberGame>(Game16Content::SCENE, edit);
-    if (game->Curtain())
-      game->Curtain()->FadeEvent.subscribe([this](FadeScreen&, FadeState s) {
-        if (s != FadeState::IN_TRANSITION) fades.push_back({s, platform::Time::time()});
-      });
-    return *game;
-  }
+  Game16() { recordTransitions = false; }
+
   // Only `n` can be drawn.
   static std::function<void(BeeGoferNeighborNumberGame&)> only(int n) {
     return [n](BeeGoferNeighborNumberGame& g) {
@@ -71,9 +58,6 @@ class Game16 : public SceneTest {
     tap(showing(n - 1));
     tap(showing(n + 1));
   }
-
-  BeeGoferNeighborNumberGame* game = nullptr;
-  std::vector<std::pair<FadeState, double>> fades;
 };
 
 }  // namespace

@@ -10,24 +10,16 @@
 #include "platform/core/Time.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scenes/Game17Content.h"
-#include "tests/support/SceneTest.h"
+#include "tests/games/GamePlayTest.h"
 
 using Games::Game17::FlowerBeeShapeGame;
-using platform::LogType;
-using platform::SceneObject;
 using platform::Vec3;
 using scenes::Game17Content;
-using shell::NavigationEventParams;
 
 namespace {
 
-class Game17 : public SceneTest {
+class Game17 : public GamePlayTest<FlowerBeeShapeGame, Game17Content> {
  protected:
-  FlowerBeeShapeGame& play(const std::function<void(FlowerBeeShapeGame&)>& edit = {}) {
-    game = &open<FlowerBeeShapeGame>(Game17Content::SCENE, edit);
-    return *game;
-  }
-
   SceneObject& flower(size_t i) const { return *game->Flowers[i]; }
   SceneObject& asked() const { return flower(static_cast<size_t>(game->AskedShapeIndex())); }
   SceneObject& wrong(size_t nth = 0) const {
@@ -55,8 +47,6 @@ class Game17 : public SceneTest {
     for (auto& m : messages(LogType::LOG)) n += m == text;
     return n;
   }
-
-  FlowerBeeShapeGame* game = nullptr;
 };
 
 }  // namespace

@@ -10,25 +10,18 @@
 #include "platform/core/Time.h"
 #include "scenes/Game18Content.h"
 #include "src/games/game18/WayCellMouseEventSystem.h"
-#include "src/visual/FadeScreen.h"
 #include "src/visual/ObjectSequence.h"
-#include "tests/support/SceneTest.h"
+#include "tests/games/GamePlayTest.h"
 
 using Games::Game18::ArrowType;
 using Games::Game18::GridWay;
 using Games::Game18::SeasonsGame;
 using Games::Game18::WayCell;
 using Games::Game18::WayCellMouseEventSystem;
-using platform::LogType;
-using platform::SceneObject;
 using scenes::Game18Content;
-using shell::NavigationEventParams;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using VyrUtils::GameUtil::GridPoint;
-using VyrUtils::Visual::ObjectSequence;
-using VyrUtils::Visual::FadeScreen::FadeScreen;
-using VyrUtils::Visual::FadeScreen::FadeState;
 
 namespace {
 
@@ -37,14 +30,8 @@ constexpr double STARS = 0.6;
 constexpr double BLACK = 0.7;
 constexpr double CLEAR = 1.9;
 
-class Game18 : public SceneTest {
+class Game18 : public GamePlayTest<SeasonsGame, Game18Content> {
  protected:
-  SeasonsGame& play(const std::function<void(SeasonsGame&)>& edit = {}) {
-    game = &open<SeasonsGame>(Game18Content::SCENE, edit);
-    if (auto* curtain = game->Curtain())
-      curtain->FadeEvent.subscribe([this](FadeScreen&, FadeState s) { fades.push_back({s, platform::Time::time()}); });
-    return *game;
-  }
   // Levels in their order, the first shown first.
   static void inOrder(SeasonsGame& g) { g.mixLevels = false; }
 
@@ -77,9 +64,6 @@ class Game18 : public SceneTest {
       if (level && level->sceneObject().name() == name) return level.get();
     return nullptr;
   }
-
-  SeasonsGame* game = nullptr;
-  std::vector<std::pair<FadeState, double>> fades;
 };
 
 }  // namespace
