@@ -135,10 +135,7 @@ TYPED_TEST_P(Rounds, ThreeTypedResultsWinOnTheRoundsCurtainTimeline) {
   EXPECT_TRUE(this->logged(LogType::LOG, "END GAME!"));
   EXPECT_EQ(this->firstEntry("END GAME!") < this->firstEntry("Loading:VideoPlayer"), TypeParam::END_LINE_BEFORE_OUTRO)
       << "where the end line comes against the outro's filing";
-  ASSERT_EQ(this->starts.size(), 1u);
-  EXPECT_EQ(this->starts[0].type, NavigationEventParams::EventType::START);
-  EXPECT_EQ(this->starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(this->filedMovie(), TypeParam::WON);
+  ASSERT_TRUE(this->outroStarted(TypeParam::WON));
   this->advance(2);
   EXPECT_EQ(this->starts.size(), 1u);
 }
@@ -164,9 +161,7 @@ TYPED_TEST_P(Rounds, WrongChecksDownToTheLastLifeLose) {
   EXPECT_EQ(this->lives(), 0);
   EXPECT_EQ(this->playing("badFX"), 0) << "the last life goes without a wrong sound";
   EXPECT_FALSE(game.CanClick());
-  ASSERT_EQ(this->starts.size(), 1u);
-  EXPECT_EQ(this->starts[0].targetType, shell::NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(this->filedMovie(), TypeParam::LOST);
+  ASSERT_TRUE(this->outroStarted(TypeParam::LOST));
   this->key(this->result(game));
   this->check();
   EXPECT_EQ(this->starts.size(), 1u) << "nothing after the end";

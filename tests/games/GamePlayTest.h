@@ -60,6 +60,18 @@ class GamePlayTest : public SceneTest {
     return copies;
   }
 
+  // The one navigation started is to an outro movie, and the movie filed for it is `movie`.
+  testing::AssertionResult outroStarted(const std::string& movie) {
+    const std::string filed = filedMovie();
+    if (starts.size() != 1) return testing::AssertionFailure() << starts.size() << " navigations started, not one";
+    if (starts[0].type != NavigationEventParams::EventType::START)
+      return testing::AssertionFailure() << "the navigation is no start";
+    if (starts[0].targetType != NavigationEventParams::NavigationTargetType::MOVIE)
+      return testing::AssertionFailure() << "the navigation is not to a movie";
+    if (filed != movie) return testing::AssertionFailure() << "the movie filed is \"" << filed << "\", not " << movie;
+    return testing::AssertionSuccess();
+  }
+
   // How many log entries hold `text`.
   int logsWith(const std::string& text) const {
     int n = 0;

@@ -68,10 +68,7 @@ TEST_F(Game1, ThreeGoodAnswersWinWithEachCountOnceAndTheCurtainBetween) {
   EXPECT_TRUE(starts.empty()) << "the stars and a second's wait come first";
   advance(0.2);
   EXPECT_TRUE(logged(LogType::LOG, "end game good!"));
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].type, NavigationEventParams::EventType::START);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o1g.mp4");
+  ASSERT_TRUE(outroStarted("c4o1g.mp4"));
 }
 
 TEST_F(Game1, WrongAnswersDownToTheLastLifeLose) {
@@ -92,9 +89,7 @@ TEST_F(Game1, WrongAnswersDownToTheLastLifeLose) {
   EXPECT_EQ(lives(), 0);
   EXPECT_EQ(playing("badFX"), 0) << "the last life goes without a wrong sound";
   EXPECT_FALSE(game.CanClick());
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o1b.mp4");
+  ASSERT_TRUE(outroStarted("c4o1b.mp4"));
   tap(game.MarkCount());
   EXPECT_EQ(starts.size(), 1u) << "nothing after the end";
 }

@@ -106,10 +106,7 @@ TEST_F(Game2, ExactChecksWinEveryRoundWithTheEggsOpenedAndClearedBeforeTheCurtai
   EXPECT_TRUE(starts.empty());
   advance(2.0);
   EXPECT_TRUE(logged(LogType::LOG, "END GAME!"));
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].type, NavigationEventParams::EventType::START);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o2g.mp4");
+  ASSERT_TRUE(outroStarted("c4o2g.mp4"));
   EXPECT_TRUE(fades.empty()) << "no curtain after the last round";
   EXPECT_THAT(messages(LogType::ERROR), testing::IsEmpty());
   EXPECT_THAT(messages(LogType::WARNING), testing::IsEmpty());
@@ -141,9 +138,7 @@ TEST_F(Game2, WrongChecksCostALifeEachAndTheLastLoses) {
   EXPECT_EQ(lives(), 0);
   EXPECT_EQ(playing("badFX"), 0) << "the last life goes without a wrong sound";
   EXPECT_FALSE(game->CanClick());
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o2b.mp4");
+  ASSERT_TRUE(outroStarted("c4o2b.mp4"));
   check();
   EXPECT_EQ(starts.size(), 1u) << "nothing after the end";
 }
@@ -272,8 +267,7 @@ TEST_F(Game2, MoreRoundsThanKindsAreCutToThreeWithAWarningAndWon) {
     advance(round < 3 ? 0.4 + 2.8 + 1.9 + 0.3 : 3.5);
   }
   EXPECT_EQ(game->currentRound, 3);
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(filedMovie(), "c4o2g.mp4");
+  ASSERT_TRUE(outroStarted("c4o2g.mp4"));
 }
 
 }  // namespace

@@ -100,10 +100,7 @@ TEST_F(Game3, EveryPairFoundWinsAfterTheLastRoundWithNoKindTwice) {
   EXPECT_EQ(seen.size(), 6u);
   EXPECT_TRUE(starts.empty()) << "the pause before the end";
   advance(SHOW + 2 * FRAME_STEP);
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].type, NavigationEventParams::EventType::START);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o3g.mp4");
+  ASSERT_TRUE(outroStarted("c4o3g.mp4"));
   EXPECT_FALSE(game->CanClick());
   EXPECT_EQ(logsWith("END"), 0) << "the win logs no end line";
   EXPECT_EQ(logsWith("BAD!"), 0);
@@ -212,8 +209,7 @@ TEST_F(Game3, MoreRoundsThanKindsAllowAreCutToTwoWithAWarningAndWon) {
     advance(round == 1 ? SHOW + 2.0 : SHOW + 2 * FRAME_STEP);
   }
   EXPECT_EQ(game->currentRound, 2);
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(filedMovie(), "c4o3g.mp4");
+  ASSERT_TRUE(outroStarted("c4o3g.mp4"));
 }
 
 // Content a card cannot say: it is logged and the card still plays, unspoken.

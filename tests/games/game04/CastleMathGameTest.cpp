@@ -105,10 +105,7 @@ TEST_F(Game4, BuildingTheOtherNumberWithPlusAndCheckingWinsEveryQuestionWithTheC
   EXPECT_TRUE(starts.empty());
   advance(2);
   EXPECT_TRUE(logged(LogType::LOG, "END GAME!"));
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].type, NavigationEventParams::EventType::START);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o4g.mp4");
+  ASSERT_TRUE(outroStarted("c4o4g.mp4"));
 }
 
 TEST_F(Game4, AWrongCheckClearsTheLowerNumberAndCostsALifeAndTheLastOneLosesWithoutTheWrongSound) {
@@ -142,9 +139,7 @@ TEST_F(Game4, AWrongCheckClearsTheLowerNumberAndCostsALifeAndTheLastOneLosesWith
   EXPECT_EQ(lives(), 0);
   EXPECT_EQ(playing("badFX"), 0) << "the last life goes without a wrong sound";
   EXPECT_FALSE(game.CanClick());
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o4b.mp4");
+  ASSERT_TRUE(outroStarted("c4o4b.mp4"));
 }
 
 TEST_F(Game4, PlusAndMinusShowAsTheLowerNumberAllowsAndThePiecesFollowIt) {

@@ -124,10 +124,7 @@ TEST_F(Game5, FillingEveryGapWinsWithOneGapTwiceAndThenTwoAndClicksOpenAtBlack) 
   EXPECT_TRUE(starts.empty());
   advance(1.5);
   EXPECT_TRUE(logged(LogType::LOG, "END GAME!"));
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].type, NavigationEventParams::EventType::START);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o5g.mp4");
+  ASSERT_TRUE(outroStarted("c4o5g.mp4"));
 }
 
 TEST_F(Game5, WrongBulbsCostALifeOnceEachWithASecondOfSadFaceAndTheLastLoses) {
@@ -161,9 +158,7 @@ TEST_F(Game5, WrongBulbsCostALifeOnceEachWithASecondOfSadFaceAndTheLastLoses) {
   EXPECT_EQ(lives(), 0);
   EXPECT_EQ(playing("badFX"), 0) << "the last life goes without a wrong sound";
   EXPECT_FALSE(game.CanClick());
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o5b.mp4");
+  ASSERT_TRUE(outroStarted("c4o5b.mp4"));
 }
 
 TEST_F(Game5, WithTwoGapsTheSecondGapsNumberIsWrongWhileTheFirstBlinksAndRightAfter) {

@@ -134,10 +134,7 @@ TEST_F(Game6, GoodAnswersQuestionAfterQuestionWinWithTheCurtainBetween) {
   EXPECT_TRUE(starts.empty());
   while (!starsDone) step();
   EXPECT_TRUE(logged(LogType::LOG, "END GAME!"));
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].type, NavigationEventParams::EventType::START);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o6g.mp4");
+  ASSERT_TRUE(outroStarted("c4o6g.mp4"));
   EXPECT_TRUE(fades.empty()) << "no curtain after the last question";
   advance(3);
   EXPECT_EQ(starts.size(), 1u);
@@ -211,9 +208,7 @@ TEST_F(Game6, WrongAnswersCostALifeOnceEachAndTheLastLoses) {
   EXPECT_EQ(playing("badFX"), 0) << "the last life goes without a wrong sound";
   EXPECT_EQ(face(), 0u) << "and without the sad face";
   EXPECT_FALSE(game.CanClick());
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o6b.mp4");
+  ASSERT_TRUE(outroStarted("c4o6b.mp4"));
   tap(right(game));
   advance(3);
   EXPECT_EQ(starts.size(), 1u) << "nothing after the end";

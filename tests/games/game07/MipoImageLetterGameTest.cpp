@@ -141,10 +141,7 @@ TEST_F(Game7, GoodAnswersQuestionAfterQuestionWinWithTheOtherCirclesDropping) {
   EXPECT_TRUE(starts.empty());
   advance(1.5);
   EXPECT_TRUE(logged(LogType::LOG, "GAME DONE!"));
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].type, NavigationEventParams::EventType::START);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o7g.mp4");
+  ASSERT_TRUE(outroStarted("c4o7g.mp4"));
 }
 
 TEST_F(Game7, EachQuestionOffersTheAnswerOnceAmongDifferentWrongLettersInDifferentColours) {
@@ -264,9 +261,7 @@ TEST_F(Game7, WrongCirclesDropOnceEachAndTheLastLifeEndsAtOnce) {
   EXPECT_EQ(face(), 0u) << "no sad face";
   advance(0.3);
   EXPECT_FLOAT_EQ(y(*bad[2]), circleY) << "the last wrong circle does not drop";
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o7b.mp4");
+  ASSERT_TRUE(outroStarted("c4o7b.mp4"));
   click(right(game));
   EXPECT_EQ(starts.size(), 1u) << "nothing after the end";
 }

@@ -91,10 +91,7 @@ TEST_F(Game9, ThreeRoundsOfTwoFindsWinWithTheCharactersSeatedAndClearedAndRefill
   fades.clear();
   advance(2.0);
   EXPECT_TRUE(logged(LogType::LOG, "END GAME!"));
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].type, NavigationEventParams::EventType::START);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o9g.mp4");
+  ASSERT_TRUE(outroStarted("c4o9g.mp4"));
   EXPECT_TRUE(fades.empty()) << "no curtain after the last round";
   EXPECT_THAT(messages(LogType::ERROR), testing::IsEmpty());
   EXPECT_THAT(messages(LogType::WARNING), testing::IsEmpty());
@@ -124,8 +121,7 @@ TEST_F(Game9, WrongPlacesCostALifeOncePerClueAndTheLastLoses) {
   EXPECT_EQ(lives(), 0);
   EXPECT_EQ(playing("badFX"), 0) << "the last life goes without the wrong sound";
   EXPECT_FALSE(game->CanClick());
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(filedMovie(), "c4o9b.mp4");
+  ASSERT_TRUE(outroStarted("c4o9b.mp4"));
   click(currentBank());
   EXPECT_EQ(starts.size(), 1u) << "nothing after the end";
   EXPECT_EQ(game->SeatedCharacters().size(), 1u);
@@ -181,8 +177,7 @@ TEST_F(Game9, OneRoundWinsAfterItsStarsWithNoCurtain) {
   EXPECT_FALSE(game->CanClick());
   advance(2.0);
   EXPECT_TRUE(fades.empty());
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(filedMovie(), "c4o9g.mp4");
+  ASSERT_TRUE(outroStarted("c4o9g.mp4"));
 }
 
 TEST_F(Game9, OnlyPlacesWithAClueAreAskedAndToAskIsCutToHalfOfThem) {
@@ -205,8 +200,7 @@ TEST_F(Game9, OnlyPlacesWithAClueAreAskedAndToAskIsCutToHalfOfThem) {
   }
   for (int place : asked) EXPECT_LT(place, 5) << "the sixth place has no clue";
   advance(2.0);
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(filedMovie(), "c4o9g.mp4");
+  ASSERT_TRUE(outroStarted("c4o9g.mp4"));
 }
 
 TEST_F(Game9, APlaceDrawPastTheLastEndsTheGameWon) {
@@ -221,8 +215,7 @@ TEST_F(Game9, APlaceDrawPastTheLastEndsTheGameWon) {
   click(currentBank());
   EXPECT_TRUE(logged(LogType::WARNING, "Cannot lay out another question"));
   EXPECT_FALSE(game->CanClick());
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(filedMovie(), "c4o9g.mp4");
+  ASSERT_TRUE(outroStarted("c4o9g.mp4"));
 }
 
 }  // namespace

@@ -115,10 +115,7 @@ TEST_F(Game11, ThreeWordsSortedBySwapsAndCheckedWin) {
   fades.clear();
   advance(2.0);
   EXPECT_TRUE(logged(LogType::LOG, "END GAME!"));
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].type, NavigationEventParams::EventType::START);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o11g.mp4");
+  ASSERT_TRUE(outroStarted("c4o11g.mp4"));
   EXPECT_TRUE(fades.empty());
   EXPECT_THAT(messages(LogType::ERROR), testing::IsEmpty());
   EXPECT_THAT(messages(LogType::WARNING), testing::IsEmpty());
@@ -151,8 +148,7 @@ TEST_F(Game11, EveryWrongCheckCostsALifeAndHidesTheCheckUntilASwapEnds) {
   EXPECT_EQ(lives(), 0);
   EXPECT_EQ(playing("badFX"), 0) << "the last life goes without the wrong sound";
   EXPECT_FALSE(game->CanClick());
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(filedMovie(), "c4o11b.mp4");
+  ASSERT_TRUE(outroStarted("c4o11b.mp4"));
 }
 
 TEST_F(Game11, TapsDuringASwapAreIgnoredAndTheTwoCloudsTradePlacesAndOrder) {
@@ -285,8 +281,7 @@ TEST_F(Game11, WordsWithFewerPartsThanCloudsAreLeftOutAndToAskCut) {
   solve();
   check();
   advance(2.0);
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(filedMovie(), "c4o11g.mp4");
+  ASSERT_TRUE(outroStarted("c4o11g.mp4"));
 }
 
 // Clouds that can never be out of order: the shuffles are given up, and the game ends won.

@@ -106,10 +106,7 @@ TEST_F(Game12, MovingGlassesToFitAndCheckingThreeTimesWins) {
   EXPECT_TRUE(starts.empty());
   advance(1.0);
   EXPECT_THAT(messages(LogType::LOG), testing::Contains("END GAME!"));
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].type, NavigationEventParams::EventType::START);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o12g.mp4");
+  ASSERT_TRUE(outroStarted("c4o12g.mp4"));
   EXPECT_EQ(lives(), 3);
 }
 
@@ -149,8 +146,7 @@ TEST_F(Game12, WrongChecksDownToTheLastLifeLoseAndTheSameCountTwiceCostsOneLife)
   }
   EXPECT_EQ(playing("badFX"), 0) << "the last life goes without a wrong sound";
   EXPECT_FALSE(game->CanClick());
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(filedMovie(), "c4o12b.mp4");
+  ASSERT_TRUE(outroStarted("c4o12b.mp4"));
 }
 
 TEST_F(Game12, EachTypeComesOncePerThreeQuestions) {

@@ -103,9 +103,7 @@ TEST_F(Game13, TappingFourResultsWins) {
   }
   EXPECT_TRUE(starts.empty());
   advance(1.0);
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o13g.mp4");
+  ASSERT_TRUE(outroStarted("c4o13g.mp4"));
   EXPECT_TRUE(logged(LogType::LOG, "END GAME!"));
   EXPECT_EQ(lives(), 3);
 }
@@ -137,8 +135,7 @@ TEST_F(Game13, AWrongButtonDropsAwaySoAQuestionCostsAtMostTwoLivesAndTheLastLife
   EXPECT_EQ(lives(), 0);
   EXPECT_EQ(playing("badFX"), 0) << "the last life goes without a wrong sound";
   EXPECT_FALSE(game->CanClick());
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(filedMovie(), "c4o13b.mp4");
+  ASSERT_TRUE(outroStarted("c4o13b.mp4"));
   tap(goodButton());
   EXPECT_EQ(starts.size(), 1u) << "nothing after the end";
 }
@@ -227,8 +224,7 @@ TEST_F(Game13, ABoardOutOfCalculationsEndsTheGameWonWithAnError) {
   // The third question's board has handed out its only calculation.
   EXPECT_TRUE(logged(LogType::ERROR, "Cannot lay out another calculation"));
   EXPECT_FALSE(game->CanClick()) << "also once the curtain has cleared";
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(filedMovie(), "c4o13g.mp4");
+  ASSERT_TRUE(outroStarted("c4o13g.mp4"));
 }
 
 TEST_F(Game13, ARefusedGeneratorEndsTheGameWonAtItsFirstQuestion) {

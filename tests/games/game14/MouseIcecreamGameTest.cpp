@@ -110,10 +110,7 @@ TEST_F(Game14, ThreeGoodChecksWinWithEachPictureOnceAndTheCurtainBetween) {
   EXPECT_TRUE(starts.empty());
   advance(1.0);
   EXPECT_TRUE(logged(LogType::LOG, "END GAME!"));
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].type, NavigationEventParams::EventType::START);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o14g.mp4");
+  ASSERT_TRUE(outroStarted("c4o14g.mp4"));
   EXPECT_EQ(lives(), 3);
 }
 
@@ -134,9 +131,7 @@ TEST_F(Game14, WrongChecksDownToTheLastLifeLose) {
             2)
       << "the last life goes without the wrong sound and its log";
   EXPECT_FALSE(game->CanClick());
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o14b.mp4");
+  ASSERT_TRUE(outroStarted("c4o14b.mp4"));
   tapCone();
   check();
   EXPECT_EQ(starts.size(), 1u) << "nothing after the end";
@@ -272,8 +267,7 @@ TEST_F(Game14, MoreQuestionsThanPicturesAreCutWithAWarningAndEachPictureIsAskedO
     advance(NEXT_QUESTION);
   }
   EXPECT_EQ(asked.size(), 6u);
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(filedMovie(), "c4o14g.mp4");
+  ASSERT_TRUE(outroStarted("c4o14g.mp4"));
 }
 
 TEST_F(Game14, PicturesThatCannotBeAnsweredAreLoggedAndNeverAsked) {

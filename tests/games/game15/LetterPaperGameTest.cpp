@@ -81,10 +81,7 @@ TEST_F(Game15, TenGoodTapsWinAtTheTenthWithEveryPaperAskedOnceAndTheNextLetterAt
   }
   EXPECT_FALSE(game->CanClick());
   EXPECT_TRUE(endLoggedFirst) << "the end is logged before the outro starts";
-  ASSERT_EQ(starts.size(), 1u) << "ended on the tenth tap, with no wait";
-  EXPECT_EQ(starts[0].type, NavigationEventParams::EventType::START);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o15g.mp4");
+  ASSERT_TRUE(outroStarted("c4o15g.mp4")) << "ended on the tenth tap, with no wait";
   EXPECT_EQ(lives(), 3);
   EXPECT_EQ(game->ClickedPapers().size(), 10u);
 }
@@ -106,9 +103,7 @@ TEST_F(Game15, WrongPapersDownToTheLastLifeLose) {
       << "the last life goes without the wrong sound and its log";
   EXPECT_EQ(playing("badFX"), 0) << "the end stops every sound";
   EXPECT_FALSE(game->CanClick());
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o15b.mp4");
+  ASSERT_TRUE(outroStarted("c4o15b.mp4"));
   tapGood();
   EXPECT_EQ(starts.size(), 1u) << "nothing after the end";
 }
@@ -198,8 +193,7 @@ TEST_F(Game15, MoreQuestionsThanPapersAreCutWithAWarning) {
   EXPECT_TRUE(logged(LogType::WARNING, "toAsk 20"));
   EXPECT_EQ(game->toAsk, 10);
   for (int question = 0; question < 10; ++question) tapGood();
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(filedMovie(), "c4o15g.mp4");
+  ASSERT_TRUE(outroStarted("c4o15g.mp4"));
 }
 
 TEST_F(Game15, ACliplessLetterIsLoggedAndNeverDealtAndItsPaperIsPutAway) {

@@ -100,10 +100,7 @@ TEST_F(Game16, BothNeighboursOfEveryQuestionWinWithTheCurtainTimedFromTheStarsAt
   EXPECT_TRUE(starts.empty());
   advance(1.5);
   EXPECT_TRUE(logged(LogType::LOG, "GAME DONE!"));
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].type, NavigationEventParams::EventType::START);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o16g.mp4");
+  ASSERT_TRUE(outroStarted("c4o16g.mp4"));
   EXPECT_EQ(lives(), 3);
   EXPECT_TRUE(logged(LogType::WARNING, "Did not register answer")) << "the second find of a question";
 }
@@ -126,9 +123,7 @@ TEST_F(Game16, WrongTapsLoseAndFigureZeroAndARepeatAreWrongOrSilent) {
   EXPECT_EQ(lives(), 0);
   EXPECT_EQ(playing("badFX"), 0) << "the last life goes without a wrong sound";
   EXPECT_FALSE(game->CanClick());
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o16b.mp4");
+  ASSERT_TRUE(outroStarted("c4o16b.mp4"));
   findBoth();
   EXPECT_EQ(game->Found(), 0) << "nothing after the end";
 }
@@ -223,8 +218,7 @@ TEST_F(Game16, MoreQuestionsThanNumbersAreCutToSevenEachNOnce) {
     advance(NEXT_QUESTION);
   }
   EXPECT_EQ(ns, (std::multiset<int>{2, 3, 4, 5, 6, 7, 8}));
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(filedMovie(), "c4o16g.mp4");
+  ASSERT_TRUE(outroStarted("c4o16g.mp4"));
 }
 
 TEST_F(Game16, MissingFiguresDisplaysAndPlacesAreErrorsAndTheGameStillPlays) {

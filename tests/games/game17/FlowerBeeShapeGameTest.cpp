@@ -75,10 +75,7 @@ TEST_F(Game17, FiveGoodTapsWinAfterTheFifthFlight) {
   EXPECT_TRUE(starts.empty());
   advance(6.0);
   EXPECT_TRUE(logged(LogType::LOG, "END GAME!"));
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].type, NavigationEventParams::EventType::START);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o17g.mp4");
+  ASSERT_TRUE(outroStarted("c4o17g.mp4"));
   EXPECT_EQ(lives(), 3);
 }
 
@@ -98,8 +95,7 @@ TEST_F(Game17, WrongTapsLoseAndARepeatIsSilent) {
   EXPECT_EQ(lives(), 0);
   EXPECT_EQ(playing("badFX"), 0) << "the last life goes without a wrong sound";
   EXPECT_FALSE(game->CanClick());
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(filedMovie(), "c4o17b.mp4");
+  ASSERT_TRUE(outroStarted("c4o17b.mp4"));
   tap(asked());
   EXPECT_EQ(playing("goodFX"), 0) << "nothing after the end";
 }
@@ -193,8 +189,7 @@ TEST_F(Game17, MoreAsksThanFlowersAreCutToSix) {
   }
   advance(1.0);
   EXPECT_TRUE(logged(LogType::LOG, "END GAME!"));
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(filedMovie(), "c4o17g.mp4");
+  ASSERT_TRUE(outroStarted("c4o17g.mp4"));
   EXPECT_FALSE(logged(LogType::EXCEPTION, ""));
 }
 

@@ -81,10 +81,7 @@ TEST_F(Game18, ThreeLevelsWalkedWin) {
   EXPECT_EQ(shown.size(), 3u);
   EXPECT_TRUE(logged(LogType::LOG, "END GAME!"));
   EXPECT_EQ(lives(), 3);
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].type, NavigationEventParams::EventType::START);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o18g.mp4");
+  ASSERT_TRUE(outroStarted("c4o18g.mp4"));
   EXPECT_THAT(messages(LogType::ERROR), IsEmpty());
 }
 
@@ -101,9 +98,7 @@ TEST_F(Game18, WrongCellsLoseWithoutAWrongSoundOnTheLast) {
   EXPECT_EQ(lives(), 0);
   EXPECT_EQ(playing("badFX"), 0) << "the last life goes without a wrong sound";
   EXPECT_FALSE(game.CanClick());
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o18b.mp4");
+  ASSERT_TRUE(outroStarted("c4o18b.mp4"));
   tap(*game.NextCell());
   EXPECT_EQ(game.CurrentCellIndex(), 0) << "nothing after the end";
   EXPECT_EQ(starts.size(), 1u);
