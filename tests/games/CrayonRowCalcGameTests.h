@@ -27,7 +27,7 @@
 #include "scenes/CrayonPieces.h"
 #include "src/gamekit/NumberRange.h"
 #include "src/visual/FadeScreen.h"
-#include "tests/support/SceneTest.h"
+#include "tests/games/GamePlayTest.h"
 
 namespace crayoncalc {
 
@@ -47,23 +47,12 @@ inline std::pair<int, std::set<uint32_t>> shown(const scenes::CrayonPieces::Cray
 }
 
 template <class Traits>
-class Play : public SceneTest {
+class Play : public GamePlayTest<typename Traits::Game, Traits> {
  protected:
   using Game = typename Traits::Game;
 
-  // The real scene, with `edit` applied to the game before it starts; the curtain's states are
-  // recorded with their times.
-  Game& play(const std::function<void(Game&)>& edit = {}) {
-    using VyrUtils::Visual::FadeScreen::FadeScreen;
-    using VyrUtils::Visual::FadeScreen::FadeState;
-    auto& game = open<Game>(Traits::SCENE, edit);
-    if (FadeScreen* curtain = game.Curtain())
-      curtain->FadeEvent.subscribe([this](FadeScreen&, FadeState s) { fades.push_back({s, platform::Time::time()}); });
-    return game;
-  }
-
-  void key(int number) { click("Key" + std::to_string(number)); }
-  void check() { click(scenes::CrayonPieces::CHECK_BUTTON); }
+  void key(int number) { this->click("Key" + std::to_string(number)); }
+  void check() { this->click(scenes::CrayonPieces::CHECK_BUTTON); }
   static int result(const Game& game) { return game.Calc()->getResult(); }
   static int wrong(const Game& game) { return result(game) == 1 ? 2 : 1; }
   static int answer(const Game& game) { return game.resultTerm->currentNumber; }
@@ -73,7 +62,7 @@ class Play : public SceneTest {
   double stepUntil(const std::function<bool()>& done) {
     for (int frame = 0; frame < 240; ++frame) {
       if (done()) return platform::Time::time();
-      step();
+      this->step();
     }
     return -1;
   }
@@ -81,11 +70,9 @@ class Play : public SceneTest {
   // The position of the first console entry with that text; past the end when there is none.
   size_t firstEntry(const std::string& text) const {
     size_t i = 0;
-    while (i < console().size() && console()[i].message != text) ++i;
+    while (i < this->console().size() && this->console()[i].message != text) ++i;
     return i;
   }
-
-  std::vector<std::pair<VyrUtils::Visual::FadeScreen::FadeState, double>> fades;
 };
 
 template <class Traits>
@@ -148,10 +135,7 @@ TYPED_TEST_P(Rounds, ThreeTypedResultsWinOnTheRoundsCurtainTimeline) {
   EXPECT_TRUE(this->logged(LogType::LOG, "END GAME!"));
   EXPECT_EQ(this->firstEntry("END GAME!") < this->firstEntry("Loading:VideoPlayer"), TypeParam::END_LINE_BEFORE_OUTRO)
       << "where the end line comes against the outro's filing";
-  ASSERT_EQ(this->starts.size(), 1u);
-  EXPECT_EQ(this->starts[0].type, NavigationEventParams::EventType::START);
-  EXPECT_EQ(this->starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(this->filedMovie(), TypeParam::WON);
+  ASSERT_TRUE(this->outroStarted(TypeParam::WON));
   this->advance(2);
   EXPECT_EQ(this->starts.size(), 1u);
 }
@@ -177,9 +161,7 @@ TYPED_TEST_P(Rounds, WrongChecksDownToTheLastLifeLose) {
   EXPECT_EQ(this->lives(), 0);
   EXPECT_EQ(this->playing("badFX"), 0) << "the last life goes without a wrong sound";
   EXPECT_FALSE(game.CanClick());
-  ASSERT_EQ(this->starts.size(), 1u);
-  EXPECT_EQ(this->starts[0].targetType, shell::NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(this->filedMovie(), TypeParam::LOST);
+  ASSERT_TRUE(this->outroStarted(TypeParam::LOST));
   this->key(this->result(game));
   this->check();
   EXPECT_EQ(this->starts.size(), 1u) << "nothing after the end";

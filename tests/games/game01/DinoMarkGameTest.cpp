@@ -9,35 +9,17 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "scenes/Game1Content.h"
-#include "src/visual/FadeScreen.h"
 #include "src/visual/ObjectSequence.h"
-#include "tests/support/SceneTest.h"
+#include "tests/games/GamePlayTest.h"
 
 using Games::Game1::DinoMarkGame;
-using platform::LogType;
-using platform::SceneObject;
 using scenes::Game1Content;
-using shell::NavigationEventParams;
-using VyrUtils::Visual::FadeScreen::FadeScreen;
-using VyrUtils::Visual::FadeScreen::FadeState;
 
 namespace {
 
-class Game1 : public SceneTest {
+class Game1 : public GamePlayTest<DinoMarkGame, Game1Content> {
  protected:
-  // The real scene, with `edit` applied to the game before it starts; the curtain's states are
-  // recorded with their times.
-  DinoMarkGame& play(const std::function<void(DinoMarkGame&)>& edit = {}) {
-    auto& game = open<DinoMarkGame>(Game1Content::SCENE, edit);
-    curtain = game.Curtain();
-    curtain->FadeEvent.subscribe([this](FadeScreen&, FadeState s) { fades.push_back({s, platform::Time::time()}); });
-    return game;
-  }
-
   void tap(int number) { click("Button" + std::to_string(number)); }
-
-  FadeScreen* curtain = nullptr;
-  std::vector<std::pair<FadeState, double>> fades;
 };
 
 }  // namespace
@@ -86,10 +68,7 @@ TEST_F(Game1, ThreeGoodAnswersWinWithEachCountOnceAndTheCurtainBetween) {
   EXPECT_TRUE(starts.empty()) << "the stars and a second's wait come first";
   advance(0.2);
   EXPECT_TRUE(logged(LogType::LOG, "end game good!"));
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].type, NavigationEventParams::EventType::START);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o1g.mp4");
+  ASSERT_TRUE(outroStarted("c4o1g.mp4"));
 }
 
 TEST_F(Game1, WrongAnswersDownToTheLastLifeLose) {
@@ -110,9 +89,7 @@ TEST_F(Game1, WrongAnswersDownToTheLastLifeLose) {
   EXPECT_EQ(lives(), 0);
   EXPECT_EQ(playing("badFX"), 0) << "the last life goes without a wrong sound";
   EXPECT_FALSE(game.CanClick());
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o1b.mp4");
+  ASSERT_TRUE(outroStarted("c4o1b.mp4"));
   tap(game.MarkCount());
   EXPECT_EQ(starts.size(), 1u) << "nothing after the end";
 }

@@ -13,16 +13,11 @@
 #include "platform/core/Time.h"
 #include "scenes/Game2Content.h"
 #include "src/games/game02/DinoEgg.h"
-#include "src/visual/FadeScreen.h"
-#include "tests/support/SceneTest.h"
+#include "tests/games/GamePlayTest.h"
 
 using Games::Game2::DinoEgg;
 using Games::Game2::DinoEggGame;
-using platform::LogType;
 using scenes::Game2Content;
-using shell::NavigationEventParams;
-using VyrUtils::Visual::FadeScreen::FadeScreen;
-using VyrUtils::Visual::FadeScreen::FadeState;
 
 namespace {
 
@@ -30,19 +25,8 @@ const std::array<const char*, 3> KIND_NAMES{"Cifre", "Litere", "Forme"};
 const std::array<const char*, 3> REQUESTS{"cifre", "litere", "forme"};
 const std::string BAD_LOG = "BAD....Has unselected good eggs!";
 
-class Game2 : public SceneTest {
+class Game2 : public GamePlayTest<DinoEggGame, Game2Content> {
  protected:
-  // The real scene, with `edit` applied to the game before it starts; the curtain's states are
-  // recorded with their times.
-  DinoEggGame& play(const std::function<void(DinoEggGame&)>& edit = {}) {
-    auto& g = open<DinoEggGame>(Game2Content::SCENE, edit);
-    g.Curtain()->FadeEvent.subscribe([this](FadeScreen&, FadeState s) {
-      fades.push_back({s, platform::Time::time()});
-    });
-    game = &g;
-    return g;
-  }
-
   std::vector<DinoEgg*> eggs(bool good) const {
     std::vector<DinoEgg*> found;
     for (auto& egg : game->SpawnedEggs())
@@ -60,14 +44,7 @@ class Game2 : public SceneTest {
     for (auto& egg : game->SpawnedEggs()) n += egg && egg->selected();
     return n;
   }
-  int askingLogs() const {
-    int n = 0;
-    for (auto& m : messages(LogType::LOG)) n += m.find("Asking for: ") != std::string::npos;
-    return n;
-  }
-
-  DinoEggGame* game = nullptr;
-  std::vector<std::pair<FadeState, double>> fades;
+  int askingLogs() const { return logsWith("Asking for: "); }
 };
 
 TEST_F(Game2, ExactChecksWinEveryRoundWithTheEggsOpenedAndClearedBeforeTheCurtain) {
@@ -129,10 +106,7 @@ TEST_F(Game2, ExactChecksWinEveryRoundWithTheEggsOpenedAndClearedBeforeTheCurtai
   EXPECT_TRUE(starts.empty());
   advance(2.0);
   EXPECT_TRUE(logged(LogType::LOG, "END GAME!"));
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].type, NavigationEventParams::EventType::START);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o2g.mp4");
+  ASSERT_TRUE(outroStarted("c4o2g.mp4"));
   EXPECT_TRUE(fades.empty()) << "no curtain after the last round";
   EXPECT_THAT(messages(LogType::ERROR), testing::IsEmpty());
   EXPECT_THAT(messages(LogType::WARNING), testing::IsEmpty());
@@ -164,9 +138,7 @@ TEST_F(Game2, WrongChecksCostALifeEachAndTheLastLoses) {
   EXPECT_EQ(lives(), 0);
   EXPECT_EQ(playing("badFX"), 0) << "the last life goes without a wrong sound";
   EXPECT_FALSE(game->CanClick());
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o2b.mp4");
+  ASSERT_TRUE(outroStarted("c4o2b.mp4"));
   check();
   EXPECT_EQ(starts.size(), 1u) << "nothing after the end";
 }
@@ -295,8 +267,7 @@ TEST_F(Game2, MoreRoundsThanKindsAreCutToThreeWithAWarningAndWon) {
     advance(round < 3 ? 0.4 + 2.8 + 1.9 + 0.3 : 3.5);
   }
   EXPECT_EQ(game->currentRound, 3);
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(filedMovie(), "c4o2g.mp4");
+  ASSERT_TRUE(outroStarted("c4o2g.mp4"));
 }
 
 }  // namespace

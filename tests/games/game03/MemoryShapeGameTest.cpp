@@ -12,37 +12,22 @@
 #include "platform/core/Time.h"
 #include "scenes/Game3Content.h"
 #include "src/games/game03/ClickableShape.h"
-#include "src/visual/FadeScreen.h"
 #include "src/visual/ObjectSequence.h"
-#include "tests/support/SceneTest.h"
+#include "tests/games/GamePlayTest.h"
 
 using Games::Game3::ClickableShape;
 using Games::Game3::MemoryShapeGame;
-using platform::LogType;
 using scenes::Game3Content;
-using shell::NavigationEventParams;
 using VyrUtils::Visual::ObjectSequence;
-using VyrUtils::Visual::FadeScreen::FadeScreen;
-using VyrUtils::Visual::FadeScreen::FadeState;
 
 namespace {
 
 const std::vector<std::string> WORDS{"cerc", "pătrat", "triunghi", "stea", "inimă", "dreptunghi"};
 
-class Game3 : public SceneTest {
+class Game3 : public GamePlayTest<MemoryShapeGame, Game3Content> {
  protected:
   static constexpr double SHOW = 0.25;
   static constexpr double TURN = ClickableShape::TURN_SECONDS;
-
-  MemoryShapeGame& play(const std::function<void(MemoryShapeGame&)>& edit = {}) {
-    auto& g = open<MemoryShapeGame>(Game3Content::SCENE, edit);
-    if (g.Curtain())
-      g.Curtain()->FadeEvent.subscribe([this](FadeScreen&, FadeState s) {
-        fades.push_back({s, platform::Time::time()});
-      });
-    game = &g;
-    return g;
-  }
 
   static int kindOf(const ClickableShape& card) { return static_cast<int>(card.shapeSet->CurrentChildIndex()); }
   static int pictureOf(ClickableShape& card) {
@@ -70,14 +55,6 @@ class Game3 : public SceneTest {
     tap(pair[1]);
     advance(SHOW + 2 * FRAME_STEP);
   }
-  int logCount(const std::string& text) const {
-    int n = 0;
-    for (auto& m : messages(LogType::LOG)) n += m == text || m.find(text) != std::string::npos;
-    return n;
-  }
-
-  MemoryShapeGame* game = nullptr;
-  std::vector<std::pair<FadeState, double>> fades;
 };
 
 TEST_F(Game3, EveryPairFoundWinsAfterTheLastRoundWithNoKindTwice) {
@@ -102,8 +79,8 @@ TEST_F(Game3, EveryPairFoundWinsAfterTheLastRoundWithNoKindTwice) {
       EXPECT_EQ(game->Found(), pair % 3);
       EXPECT_THAT(playingOn("SFX"), testing::Contains("match"));
     }
-    EXPECT_EQ(logCount("GOOD!"), 3 * round);
-    EXPECT_EQ(logCount("Match Done!"), round);
+    EXPECT_EQ(logsWith("GOOD!"), 3 * round);
+    EXPECT_EQ(logsWith("Match Done!"), round);
     if (round == 2) break;
     fades.clear();
     advance(SHOW + FRAME_STEP);
@@ -123,13 +100,10 @@ TEST_F(Game3, EveryPairFoundWinsAfterTheLastRoundWithNoKindTwice) {
   EXPECT_EQ(seen.size(), 6u);
   EXPECT_TRUE(starts.empty()) << "the pause before the end";
   advance(SHOW + 2 * FRAME_STEP);
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].type, NavigationEventParams::EventType::START);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o3g.mp4");
+  ASSERT_TRUE(outroStarted("c4o3g.mp4"));
   EXPECT_FALSE(game->CanClick());
-  EXPECT_EQ(logCount("END"), 0) << "the win logs no end line";
-  EXPECT_EQ(logCount("BAD!"), 0);
+  EXPECT_EQ(logsWith("END"), 0) << "the win logs no end line";
+  EXPECT_EQ(logsWith("BAD!"), 0);
   EXPECT_THAT(messages(LogType::ERROR), testing::IsEmpty());
   EXPECT_THAT(messages(LogType::WARNING), testing::IsEmpty());
 }
@@ -144,11 +118,11 @@ TEST_F(Game3, AMismatchCoversBothAgainAndCostsNothing) {
       << "the new card stops the last word";
   EXPECT_FALSE(game->CanClick());
   advance(SHOW - 2 * FRAME_STEP);
-  EXPECT_EQ(logCount("BAD!"), 0) << "judged only after the pause";
+  EXPECT_EQ(logsWith("BAD!"), 0) << "judged only after the pause";
   EXPECT_LT(cover(*a), 0.01f);
   EXPECT_LT(cover(*b), 0.2f) << "the second card is nearly turned";
   advance(3 * FRAME_STEP);
-  EXPECT_EQ(logCount("BAD!"), 1);
+  EXPECT_EQ(logsWith("BAD!"), 1);
   EXPECT_TRUE(game->CanClick());
   EXPECT_GT(cover(*a), 0.0f) << "turning back";
   advance(TURN);
@@ -174,7 +148,7 @@ TEST_F(Game3, TapsInThePauseOrOnTheFirstCardAgainDoNothing) {
   tap(a);
   EXPECT_EQ(game->FirstSelected(), a);
   EXPECT_TRUE(game->CanClick()) << "the first card again is no second card";
-  EXPECT_EQ(logCount("BAD!") + logCount("GOOD!"), 0);
+  EXPECT_EQ(logsWith("BAD!") + logsWith("GOOD!"), 0);
 
   tap(other);
   tap(third);
@@ -184,7 +158,7 @@ TEST_F(Game3, TapsInThePauseOrOnTheFirstCardAgainDoNothing) {
   EXPECT_FLOAT_EQ(cover(*partner), 1.0f);
   EXPECT_THAT(playingOn("VOICE"), testing::ElementsAre(WORDS[static_cast<size_t>(kindOf(*other))]));
   advance(SHOW);
-  EXPECT_EQ(logCount("BAD!"), 1) << "the first and the second card were judged";
+  EXPECT_EQ(logsWith("BAD!"), 1) << "the first and the second card were judged";
 }
 
 TEST_F(Game3, AFoundPairIsLockedWithStarsAtBothAndIgnoresTaps) {
@@ -235,8 +209,7 @@ TEST_F(Game3, MoreRoundsThanKindsAllowAreCutToTwoWithAWarningAndWon) {
     advance(round == 1 ? SHOW + 2.0 : SHOW + 2 * FRAME_STEP);
   }
   EXPECT_EQ(game->currentRound, 2);
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(filedMovie(), "c4o3g.mp4");
+  ASSERT_TRUE(outroStarted("c4o3g.mp4"));
 }
 
 // Content a card cannot say: it is logged and the card still plays, unspoken.
@@ -260,7 +233,7 @@ TEST_P(Game3Unspoken, TheCardIsLoggedAndStillPairs) {
     EXPECT_TRUE(cards[0]->isLocked && cards[1]->isLocked) << "the pair is found";
   }
   EXPECT_TRUE(logged(LogType::ERROR, GetParam().error));
-  EXPECT_EQ(logCount("Match Done!"), 1);
+  EXPECT_EQ(logsWith("Match Done!"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -11,35 +11,17 @@
 #include "platform/core/Templates.h"
 #include "platform/core/Time.h"
 #include "scenes/Game4Content.h"
-#include "src/visual/FadeScreen.h"
 #include "src/visual/ObjectSequence.h"
-#include "src/visual/ParticleSystemCleaner.h"
-#include "tests/support/SceneTest.h"
+#include "tests/games/GamePlayTest.h"
 
 using Games::Game4::CastleMathGame;
-using platform::LogType;
 using platform::Ref;
-using platform::SceneObject;
 using scenes::Game4Content;
-using shell::NavigationEventParams;
-using VyrUtils::Visual::ObjectSequence;
-using VyrUtils::Visual::ParticleSystemCleaner;
-using VyrUtils::Visual::FadeScreen::FadeScreen;
-using VyrUtils::Visual::FadeScreen::FadeState;
 
 namespace {
 
-class Game4 : public SceneTest {
+class Game4 : public GamePlayTest<CastleMathGame, Game4Content> {
  protected:
-  CastleMathGame& play(const std::function<void(CastleMathGame&)>& edit = {}) {
-    fades.clear();
-    auto& game = open<CastleMathGame>(Game4Content::SCENE, edit);
-    game.Curtain()->FadeEvent.subscribe([this](FadeScreen&, FadeState s) {
-      fades.push_back({s, platform::Time::time()});
-    });
-    return game;
-  }
-
   static int upper(const CastleMathGame& game) { return static_cast<int>(game.topNumber->CurrentChildIndex()) + 1; }
   // 0 while nothing is entered.
   static int lower(const CastleMathGame& game) {
@@ -63,19 +45,11 @@ class Game4 : public SceneTest {
     while (lower(game) < 10 - upper(game)) plus(game);
   }
 
-  static std::vector<ParticleSystemCleaner*> stars() {
-    std::vector<ParticleSystemCleaner*> copies;
-    for (auto* s : platform::findObjectsOfType<ParticleSystemCleaner>())
-      if (!s->sceneObject().isPrototype()) copies.push_back(s);
-    return copies;
-  }
   size_t pairsLogged() const {
     size_t n = 0;
     for (auto& m : messages(LogType::LOG)) n += m.find(" + ") != std::string::npos ? 1 : 0;
     return n;
   }
-
-  std::vector<std::pair<FadeState, double>> fades;
 };
 
 }  // namespace
@@ -131,10 +105,7 @@ TEST_F(Game4, BuildingTheOtherNumberWithPlusAndCheckingWinsEveryQuestionWithTheC
   EXPECT_TRUE(starts.empty());
   advance(2);
   EXPECT_TRUE(logged(LogType::LOG, "END GAME!"));
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].type, NavigationEventParams::EventType::START);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o4g.mp4");
+  ASSERT_TRUE(outroStarted("c4o4g.mp4"));
 }
 
 TEST_F(Game4, AWrongCheckClearsTheLowerNumberAndCostsALifeAndTheLastOneLosesWithoutTheWrongSound) {
@@ -168,9 +139,7 @@ TEST_F(Game4, AWrongCheckClearsTheLowerNumberAndCostsALifeAndTheLastOneLosesWith
   EXPECT_EQ(lives(), 0);
   EXPECT_EQ(playing("badFX"), 0) << "the last life goes without a wrong sound";
   EXPECT_FALSE(game.CanClick());
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o4b.mp4");
+  ASSERT_TRUE(outroStarted("c4o4b.mp4"));
 }
 
 TEST_F(Game4, PlusAndMinusShowAsTheLowerNumberAllowsAndThePiecesFollowIt) {

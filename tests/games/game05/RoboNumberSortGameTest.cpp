@@ -12,29 +12,20 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "scenes/Game5Content.h"
-#include "src/visual/FadeScreen.h"
-#include "src/visual/ParticleSystemCleaner.h"
-#include "tests/support/SceneTest.h"
+#include "tests/games/GamePlayTest.h"
 
 using Games::Game5::RoboLightBulb;
 using Games::Game5::RoboNumberSortGame;
-using platform::LogType;
 using platform::Vec3;
 using scenes::Game5Content;
-using shell::NavigationEventParams;
-using VyrUtils::Visual::ParticleSystemCleaner;
-using VyrUtils::Visual::FadeScreen::FadeScreen;
-using VyrUtils::Visual::FadeScreen::FadeState;
 
 namespace {
 
-class Game5 : public SceneTest {
+class Game5 : public GamePlayTest<RoboNumberSortGame, Game5Content> {
  protected:
+  // The answer bulbs' places before any flies are kept in `homes`.
   RoboNumberSortGame& play(const std::function<void(RoboNumberSortGame&)>& edit = {}) {
-    auto& game = open<RoboNumberSortGame>(Game5Content::SCENE, edit);
-    game.Curtain()->FadeEvent.subscribe([this](FadeScreen&, FadeState s) {
-      fades.push_back({s, platform::Time::time()});
-    });
+    auto& game = GamePlayTest::play(edit);
     for (auto& bulb : game.answerLightBulbs) homes[bulb.get()] = bulb->transform().position();
     return game;
   }
@@ -57,12 +48,6 @@ class Game5 : public SceneTest {
   }
   void tap(RoboLightBulb& bulb) { click(bulb.sceneObject()); }
   static uint32_t face(const RoboNumberSortGame& game) { return game.robo->CurrentChildIndex(); }
-  static std::vector<ParticleSystemCleaner*> stars() {
-    std::vector<ParticleSystemCleaner*> copies;
-    for (auto* s : platform::findObjectsOfType<ParticleSystemCleaner>())
-      if (!s->sceneObject().isPrototype()) copies.push_back(s);
-    return copies;
-  }
 
   // Taps the right bulb and follows it: in flight, then gone at the gap, which lights 0.5 s after.
   void fillGap(RoboNumberSortGame& game) {
@@ -86,7 +71,6 @@ class Game5 : public SceneTest {
     EXPECT_TRUE(filled.Number->sceneObject().activeSelf());
   }
 
-  std::vector<std::pair<FadeState, double>> fades;
   std::map<RoboLightBulb*, Vec3> homes;
 };
 
@@ -140,10 +124,7 @@ TEST_F(Game5, FillingEveryGapWinsWithOneGapTwiceAndThenTwoAndClicksOpenAtBlack) 
   EXPECT_TRUE(starts.empty());
   advance(1.5);
   EXPECT_TRUE(logged(LogType::LOG, "END GAME!"));
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].type, NavigationEventParams::EventType::START);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o5g.mp4");
+  ASSERT_TRUE(outroStarted("c4o5g.mp4"));
 }
 
 TEST_F(Game5, WrongBulbsCostALifeOnceEachWithASecondOfSadFaceAndTheLastLoses) {
@@ -177,9 +158,7 @@ TEST_F(Game5, WrongBulbsCostALifeOnceEachWithASecondOfSadFaceAndTheLastLoses) {
   EXPECT_EQ(lives(), 0);
   EXPECT_EQ(playing("badFX"), 0) << "the last life goes without a wrong sound";
   EXPECT_FALSE(game.CanClick());
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o5b.mp4");
+  ASSERT_TRUE(outroStarted("c4o5b.mp4"));
 }
 
 TEST_F(Game5, WithTwoGapsTheSecondGapsNumberIsWrongWhileTheFirstBlinksAndRightAfter) {

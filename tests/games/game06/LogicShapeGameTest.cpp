@@ -10,20 +10,12 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "scenes/Game6Content.h"
-#include "src/visual/FadeScreen.h"
 #include "src/visual/ObjectSequence.h"
-#include "src/visual/ParticleSystemCleaner.h"
-#include "tests/support/SceneTest.h"
+#include "tests/games/GamePlayTest.h"
 
 using Games::Game6::LogicShapeGame;
-using platform::LogType;
-using platform::SceneObject;
 using scenes::Game6Content;
-using shell::NavigationEventParams;
 using VyrUtils::Visual::ObjectSequence;
-using VyrUtils::Visual::ParticleSystemCleaner;
-using VyrUtils::Visual::FadeScreen::FadeScreen;
-using VyrUtils::Visual::FadeScreen::FadeState;
 
 namespace {
 
@@ -47,17 +39,8 @@ std::vector<Element> parse(const std::string& chain) {
   return elements;
 }
 
-class Game6 : public SceneTest {
+class Game6 : public GamePlayTest<LogicShapeGame, Game6Content> {
  protected:
-  // The real scene, with `edit` applied to the game before it starts; the curtain's states are
-  // recorded with their times.
-  LogicShapeGame& play(const std::function<void(LogicShapeGame&)>& edit = {}) {
-    auto& game = open<LogicShapeGame>(Game6Content::SCENE, edit);
-    if (auto* curtain = game.Curtain())
-      curtain->FadeEvent.subscribe([this](FadeScreen&, FadeState s) { fades.push_back({s, platform::Time::time()}); });
-    return game;
-  }
-
   static ObjectSequence& answer(int i) {
     return *SceneObject::find("Answer" + std::to_string(i + 1))->getComponent<ObjectSequence>();
   }
@@ -91,7 +74,6 @@ class Game6 : public SceneTest {
     for (int frame = 0; frame < 600 && !game.CanClick() && starts.empty(); ++frame) step();
   }
 
-  std::vector<std::pair<FadeState, double>> fades;
   std::optional<double> starsDone;
 };
 
@@ -152,10 +134,7 @@ TEST_F(Game6, GoodAnswersQuestionAfterQuestionWinWithTheCurtainBetween) {
   EXPECT_TRUE(starts.empty());
   while (!starsDone) step();
   EXPECT_TRUE(logged(LogType::LOG, "END GAME!"));
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].type, NavigationEventParams::EventType::START);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o6g.mp4");
+  ASSERT_TRUE(outroStarted("c4o6g.mp4"));
   EXPECT_TRUE(fades.empty()) << "no curtain after the last question";
   advance(3);
   EXPECT_EQ(starts.size(), 1u);
@@ -229,9 +208,7 @@ TEST_F(Game6, WrongAnswersCostALifeOnceEachAndTheLastLoses) {
   EXPECT_EQ(playing("badFX"), 0) << "the last life goes without a wrong sound";
   EXPECT_EQ(face(), 0u) << "and without the sad face";
   EXPECT_FALSE(game.CanClick());
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o6b.mp4");
+  ASSERT_TRUE(outroStarted("c4o6b.mp4"));
   tap(right(game));
   advance(3);
   EXPECT_EQ(starts.size(), 1u) << "nothing after the end";

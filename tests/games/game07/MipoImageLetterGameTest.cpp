@@ -13,36 +13,18 @@
 #include "platform/core/Time.h"
 #include "platform/text/Utf8.h"
 #include "scenes/Game7Content.h"
-#include "src/visual/FadeScreen.h"
 #include "src/visual/ObjectSequence.h"
-#include "src/visual/ParticleSystemCleaner.h"
-#include "tests/support/SceneTest.h"
+#include "tests/games/GamePlayTest.h"
 
 using Games::Game7::MipoImageLetterGame;
-using platform::LogType;
-using platform::SceneObject;
 using scenes::Game7Content;
-using shell::NavigationEventParams;
-using VyrUtils::Visual::ObjectSequence;
-using VyrUtils::Visual::ParticleSystemCleaner;
-using VyrUtils::Visual::FadeScreen::FadeScreen;
-using VyrUtils::Visual::FadeScreen::FadeState;
 
 namespace {
 
 constexpr const char* TEST_PICTURES = "Game7TestPictures";
 
-class Game7 : public SceneTest {
+class Game7 : public GamePlayTest<MipoImageLetterGame, Game7Content> {
  protected:
-  // The real scene, with `edit` applied to the game before it starts; the curtain's states are
-  // recorded with their times.
-  MipoImageLetterGame& play(const std::function<void(MipoImageLetterGame&)>& edit = {}) {
-    auto& game = open<MipoImageLetterGame>(Game7Content::SCENE, edit);
-    if (auto* curtain = game.Curtain())
-      curtain->FadeEvent.subscribe([this](FadeScreen&, FadeState s) { fades.push_back({s, platform::Time::time()}); });
-    return game;
-  }
-
   // A picture template of 35 whose only answerable pictures are `words` (index → word); the
   // others begin with a letter no circle shows.
   static void usePictures(MipoImageLetterGame& game, std::map<int, std::string> words) {
@@ -91,8 +73,6 @@ class Game7 : public SceneTest {
     }
   }
   std::vector<std::pair<std::string, std::vector<std::string>>> spokenAtLayout;
-
-  std::vector<std::pair<FadeState, double>> fades;
   std::optional<double> starsDone;
 };
 
@@ -161,10 +141,7 @@ TEST_F(Game7, GoodAnswersQuestionAfterQuestionWinWithTheOtherCirclesDropping) {
   EXPECT_TRUE(starts.empty());
   advance(1.5);
   EXPECT_TRUE(logged(LogType::LOG, "GAME DONE!"));
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].type, NavigationEventParams::EventType::START);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o7g.mp4");
+  ASSERT_TRUE(outroStarted("c4o7g.mp4"));
 }
 
 TEST_F(Game7, EachQuestionOffersTheAnswerOnceAmongDifferentWrongLettersInDifferentColours) {
@@ -284,9 +261,7 @@ TEST_F(Game7, WrongCirclesDropOnceEachAndTheLastLifeEndsAtOnce) {
   EXPECT_EQ(face(), 0u) << "no sad face";
   advance(0.3);
   EXPECT_FLOAT_EQ(y(*bad[2]), circleY) << "the last wrong circle does not drop";
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o7b.mp4");
+  ASSERT_TRUE(outroStarted("c4o7b.mp4"));
   click(right(game));
   EXPECT_EQ(starts.size(), 1u) << "nothing after the end";
 }

@@ -11,29 +11,17 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "scenes/Game9Content.h"
-#include "src/visual/FadeScreen.h"
-#include "tests/support/SceneTest.h"
+#include "tests/games/GamePlayTest.h"
 
 using Games::Game9::FindGoodBankGame;
-using platform::LogType;
 using scenes::Game9Content;
-using shell::NavigationEventParams;
-using VyrUtils::Visual::FadeScreen::FadeScreen;
-using VyrUtils::Visual::FadeScreen::FadeState;
 
 namespace {
 
 const std::string REFILL_LOG = "No more numbers left, auto reseting!";
 
-class Game9 : public SceneTest {
+class Game9 : public GamePlayTest<FindGoodBankGame, Game9Content> {
  protected:
-  FindGoodBankGame& play(const std::function<void(FindGoodBankGame&)>& edit = {}) {
-    auto& g = open<FindGoodBankGame>(Game9Content::SCENE, edit);
-    g.Curtain()->FadeEvent.subscribe([this](FadeScreen&, FadeState s) { fades.push_back(s); });
-    game = &g;
-    return g;
-  }
-
   platform::SceneObject& bank(int index) const { return *game->banks[static_cast<size_t>(index)]; }
   platform::SceneObject& currentBank() const { return bank(game->CurrentBank()); }
   // Some place other than the asked one and those in `except`.
@@ -43,14 +31,6 @@ class Game9 : public SceneTest {
     throw std::logic_error("no wrong place left");
   }
   std::string clueOf(int index) const { return "clue" + std::to_string(index + 1); }
-
-  // Steps until the curtain has fallen and cleared again.
-  void waitForCurtain() {
-    for (int i = 0; i < 600 && std::find(fades.begin(), fades.end(), FadeState::INVISIBLE) == fades.end(); ++i) step();
-  }
-
-  FindGoodBankGame* game = nullptr;
-  std::vector<FadeState> fades;
 };
 
 TEST_F(Game9, ThreeRoundsOfTwoFindsWinWithTheCharactersSeatedAndClearedAndRefilled) {
@@ -91,8 +71,8 @@ TEST_F(Game9, ThreeRoundsOfTwoFindsWinWithTheCharactersSeatedAndClearedAndRefill
     fades.clear();
     const int lastAsked = game->CurrentBank();
     auto characters = game->SeatedCharacters();
-    for (int i = 0; i < 300 && std::find(fades.begin(), fades.end(), FadeState::VISIBLE) == fades.end(); ++i) step();
-    ASSERT_THAT(fades, testing::Contains(FadeState::VISIBLE));
+    for (int i = 0; i < 300 && !curtainReached(FadeState::VISIBLE); ++i) step();
+    ASSERT_TRUE(curtainReached(FadeState::VISIBLE));
     step();
     for (auto& c : characters) EXPECT_FALSE(c) << "the characters go at black";
     EXPECT_EQ(game->CurrentBank(), lastAsked) << "no new clue behind the curtain";
@@ -111,10 +91,7 @@ TEST_F(Game9, ThreeRoundsOfTwoFindsWinWithTheCharactersSeatedAndClearedAndRefill
   fades.clear();
   advance(2.0);
   EXPECT_TRUE(logged(LogType::LOG, "END GAME!"));
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].type, NavigationEventParams::EventType::START);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o9g.mp4");
+  ASSERT_TRUE(outroStarted("c4o9g.mp4"));
   EXPECT_TRUE(fades.empty()) << "no curtain after the last round";
   EXPECT_THAT(messages(LogType::ERROR), testing::IsEmpty());
   EXPECT_THAT(messages(LogType::WARNING), testing::IsEmpty());
@@ -144,8 +121,7 @@ TEST_F(Game9, WrongPlacesCostALifeOncePerClueAndTheLastLoses) {
   EXPECT_EQ(lives(), 0);
   EXPECT_EQ(playing("badFX"), 0) << "the last life goes without the wrong sound";
   EXPECT_FALSE(game->CanClick());
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(filedMovie(), "c4o9b.mp4");
+  ASSERT_TRUE(outroStarted("c4o9b.mp4"));
   click(currentBank());
   EXPECT_EQ(starts.size(), 1u) << "nothing after the end";
   EXPECT_EQ(game->SeatedCharacters().size(), 1u);
@@ -201,8 +177,7 @@ TEST_F(Game9, OneRoundWinsAfterItsStarsWithNoCurtain) {
   EXPECT_FALSE(game->CanClick());
   advance(2.0);
   EXPECT_TRUE(fades.empty());
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(filedMovie(), "c4o9g.mp4");
+  ASSERT_TRUE(outroStarted("c4o9g.mp4"));
 }
 
 TEST_F(Game9, OnlyPlacesWithAClueAreAskedAndToAskIsCutToHalfOfThem) {
@@ -225,8 +200,7 @@ TEST_F(Game9, OnlyPlacesWithAClueAreAskedAndToAskIsCutToHalfOfThem) {
   }
   for (int place : asked) EXPECT_LT(place, 5) << "the sixth place has no clue";
   advance(2.0);
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(filedMovie(), "c4o9g.mp4");
+  ASSERT_TRUE(outroStarted("c4o9g.mp4"));
 }
 
 TEST_F(Game9, APlaceDrawPastTheLastEndsTheGameWon) {
@@ -241,8 +215,7 @@ TEST_F(Game9, APlaceDrawPastTheLastEndsTheGameWon) {
   click(currentBank());
   EXPECT_TRUE(logged(LogType::WARNING, "Cannot lay out another question"));
   EXPECT_FALSE(game->CanClick());
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(filedMovie(), "c4o9g.mp4");
+  ASSERT_TRUE(outroStarted("c4o9g.mp4"));
 }
 
 }  // namespace

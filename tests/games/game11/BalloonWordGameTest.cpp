@@ -9,32 +9,19 @@
 
 #include "platform/core/SceneObject.h"
 #include "scenes/Game11Content.h"
-#include "src/visual/FadeScreen.h"
-#include "tests/support/SceneTest.h"
+#include "tests/games/GamePlayTest.h"
 
 using Games::Game11::BalloonWordGame;
-using platform::LogType;
 using platform::Ref;
 using platform::Vec3;
 using scenes::Game11Content;
-using shell::NavigationEventParams;
-using VyrUtils::Visual::ObjectSequence;
-using VyrUtils::Visual::FadeScreen::FadeScreen;
-using VyrUtils::Visual::FadeScreen::FadeState;
 
 namespace {
 
 const std::vector<std::string> WORD_NAMES{"pisică", "căsuță", "ciupercă", "lopată"};
 
-class Game11 : public SceneTest {
+class Game11 : public GamePlayTest<BalloonWordGame, Game11Content> {
  protected:
-  BalloonWordGame& play(const std::function<void(BalloonWordGame&)>& edit = {}) {
-    auto& g = open<BalloonWordGame>(Game11Content::SCENE, edit);
-    g.Curtain()->FadeEvent.subscribe([this](FadeScreen&, FadeState s) { fades.push_back(s); });
-    game = &g;
-    return g;
-  }
-
   // The clouds as the child reads them, worked out here from their places.
   std::vector<ObjectSequence*> reading() const {
     std::vector<ObjectSequence*> read;
@@ -77,12 +64,6 @@ class Game11 : public SceneTest {
     return swaps;
   }
   void check() { click(checkButton()); }
-  void waitForCurtain() {
-    for (int i = 0; i < 600 && std::find(fades.begin(), fades.end(), FadeState::INVISIBLE) == fades.end(); ++i) step();
-  }
-
-  BalloonWordGame* game = nullptr;
-  std::vector<FadeState> fades;
 };
 
 TEST_F(Game11, ThreeWordsSortedBySwapsAndCheckedWin) {
@@ -134,10 +115,7 @@ TEST_F(Game11, ThreeWordsSortedBySwapsAndCheckedWin) {
   fades.clear();
   advance(2.0);
   EXPECT_TRUE(logged(LogType::LOG, "END GAME!"));
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].type, NavigationEventParams::EventType::START);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o11g.mp4");
+  ASSERT_TRUE(outroStarted("c4o11g.mp4"));
   EXPECT_TRUE(fades.empty());
   EXPECT_THAT(messages(LogType::ERROR), testing::IsEmpty());
   EXPECT_THAT(messages(LogType::WARNING), testing::IsEmpty());
@@ -170,8 +148,7 @@ TEST_F(Game11, EveryWrongCheckCostsALifeAndHidesTheCheckUntilASwapEnds) {
   EXPECT_EQ(lives(), 0);
   EXPECT_EQ(playing("badFX"), 0) << "the last life goes without the wrong sound";
   EXPECT_FALSE(game->CanClick());
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(filedMovie(), "c4o11b.mp4");
+  ASSERT_TRUE(outroStarted("c4o11b.mp4"));
 }
 
 TEST_F(Game11, TapsDuringASwapAreIgnoredAndTheTwoCloudsTradePlacesAndOrder) {
@@ -304,8 +281,7 @@ TEST_F(Game11, WordsWithFewerPartsThanCloudsAreLeftOutAndToAskCut) {
   solve();
   check();
   advance(2.0);
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(filedMovie(), "c4o11g.mp4");
+  ASSERT_TRUE(outroStarted("c4o11g.mp4"));
 }
 
 // Clouds that can never be out of order: the shuffles are given up, and the game ends won.

@@ -8,25 +8,22 @@
 
 #include "platform/core/SceneObject.h"
 #include "scenes/Game12Content.h"
-#include "tests/support/SceneTest.h"
+#include "tests/games/GamePlayTest.h"
 
 using Games::Game12::Balance;
 using Games::Game12::BalanceGlassCountGame;
 using Games::Game12::QuestionType;
-using platform::LogType;
-using platform::SceneObject;
 using scenes::Game12Content;
-using shell::NavigationEventParams;
 
 namespace {
 
-class Game12 : public SceneTest {
+class Game12 : public GamePlayTest<BalanceGlassCountGame, Game12Content> {
  protected:
   // From a good check to the next question open: the stars, then the curtain down and up.
   static constexpr double NEXT_QUESTION = 3.0;
 
   BalanceGlassCountGame& play(const std::function<void(BalanceGlassCountGame&)>& edit = {}) {
-    game = &open<BalanceGlassCountGame>(Game12Content::SCENE, edit);
+    GamePlayTest::play(edit);
     balance = game->balance.get();
     checkAt = game->checkButton->transform().position();
     step();
@@ -72,7 +69,6 @@ class Game12 : public SceneTest {
     return counts;
   }
 
-  BalanceGlassCountGame* game = nullptr;
   Balance* balance = nullptr;
   platform::Vec3 checkAt;
 };
@@ -110,10 +106,7 @@ TEST_F(Game12, MovingGlassesToFitAndCheckingThreeTimesWins) {
   EXPECT_TRUE(starts.empty());
   advance(1.0);
   EXPECT_THAT(messages(LogType::LOG), testing::Contains("END GAME!"));
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].type, NavigationEventParams::EventType::START);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o12g.mp4");
+  ASSERT_TRUE(outroStarted("c4o12g.mp4"));
   EXPECT_EQ(lives(), 3);
 }
 
@@ -153,8 +146,7 @@ TEST_F(Game12, WrongChecksDownToTheLastLifeLoseAndTheSameCountTwiceCostsOneLife)
   }
   EXPECT_EQ(playing("badFX"), 0) << "the last life goes without a wrong sound";
   EXPECT_FALSE(game->CanClick());
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(filedMovie(), "c4o12b.mp4");
+  ASSERT_TRUE(outroStarted("c4o12b.mp4"));
 }
 
 TEST_F(Game12, EachTypeComesOncePerThreeQuestions) {

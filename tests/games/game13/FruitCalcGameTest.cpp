@@ -10,34 +10,22 @@
 
 #include "platform/core/SceneObject.h"
 #include "scenes/Game13Content.h"
-#include "src/visual/FadeScreen.h"
-#include "tests/support/SceneTest.h"
+#include "tests/games/GamePlayTest.h"
 
 using Games::Game13::AdditionCalc;
 using Games::Game13::FruitCalc;
 using Games::Game13::FruitCalcGame;
 using Games::Game13::SubstractionCalc;
-using platform::LogType;
 using platform::Ref;
-using platform::SceneObject;
 using scenes::Game13Content;
-using shell::NavigationEventParams;
-using VyrUtils::Visual::ObjectSequence;
-using VyrUtils::Visual::FadeScreen::FadeScreen;
-using VyrUtils::Visual::FadeScreen::FadeState;
 
 namespace {
 
-class Game13 : public SceneTest {
+class Game13 : public GamePlayTest<FruitCalcGame, Game13Content> {
  protected:
   static constexpr float BUTTON_Y = -3.3f;
   // From a good answer to the next question open: the stars, then the curtain down and up.
   static constexpr double NEXT_QUESTION = 3.0;
-
-  FruitCalcGame& play(const std::function<void(FruitCalcGame&)>& edit = {}) {
-    game = &open<FruitCalcGame>(Game13Content::SCENE, edit);
-    return *game;
-  }
 
   AdditionCalc& addition() const { return *dynamic_cast<AdditionCalc*>(game->fruitCalcs[0].get()); }
   SubstractionCalc& subtraction() const { return *dynamic_cast<SubstractionCalc*>(game->fruitCalcs[1].get()); }
@@ -76,8 +64,6 @@ class Game13 : public SceneTest {
     g.firstTermRange.nrMin = g.firstTermRange.nrMax = first;
     g.secondTermRange.nrMin = g.secondTermRange.nrMax = second;
   }
-
-  FruitCalcGame* game = nullptr;
 };
 
 }  // namespace
@@ -117,9 +103,7 @@ TEST_F(Game13, TappingFourResultsWins) {
   }
   EXPECT_TRUE(starts.empty());
   advance(1.0);
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o13g.mp4");
+  ASSERT_TRUE(outroStarted("c4o13g.mp4"));
   EXPECT_TRUE(logged(LogType::LOG, "END GAME!"));
   EXPECT_EQ(lives(), 3);
 }
@@ -151,8 +135,7 @@ TEST_F(Game13, AWrongButtonDropsAwaySoAQuestionCostsAtMostTwoLivesAndTheLastLife
   EXPECT_EQ(lives(), 0);
   EXPECT_EQ(playing("badFX"), 0) << "the last life goes without a wrong sound";
   EXPECT_FALSE(game->CanClick());
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(filedMovie(), "c4o13b.mp4");
+  ASSERT_TRUE(outroStarted("c4o13b.mp4"));
   tap(goodButton());
   EXPECT_EQ(starts.size(), 1u) << "nothing after the end";
 }
@@ -241,8 +224,7 @@ TEST_F(Game13, ABoardOutOfCalculationsEndsTheGameWonWithAnError) {
   // The third question's board has handed out its only calculation.
   EXPECT_TRUE(logged(LogType::ERROR, "Cannot lay out another calculation"));
   EXPECT_FALSE(game->CanClick()) << "also once the curtain has cleared";
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(filedMovie(), "c4o13g.mp4");
+  ASSERT_TRUE(outroStarted("c4o13g.mp4"));
 }
 
 TEST_F(Game13, ARefusedGeneratorEndsTheGameWonAtItsFirstQuestion) {

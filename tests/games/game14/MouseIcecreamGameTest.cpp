@@ -12,18 +12,13 @@
 #include "platform/core/Templates.h"
 #include "platform/core/Time.h"
 #include "scenes/Game14Content.h"
-#include "src/visual/FadeScreen.h"
 #include "src/visual/ObjectSequence.h"
-#include "tests/support/SceneTest.h"
+#include "tests/games/GamePlayTest.h"
 
 using Games::Game14::MouseIcecreamGame;
-using platform::LogType;
 using platform::SceneObject;
 using scenes::Game14Content;
-using shell::NavigationEventParams;
 using VyrUtils::Visual::ObjectSequence;
-using VyrUtils::Visual::FadeScreen::FadeScreen;
-using VyrUtils::Visual::FadeScreen::FadeState;
 
 namespace {
 
@@ -39,18 +34,12 @@ ObjectSequence* pictures(const std::string& templateName, std::vector<std::strin
   return platform::Templates::get().prototypeComponent<ObjectSequence>(templateName);
 }
 
-class Game14 : public SceneTest {
+class Game14 : public GamePlayTest<MouseIcecreamGame, Game14Content> {
  protected:
   // From a good check to the next question open: the stars, then the curtain down and up.
   static constexpr double NEXT_QUESTION = 3.0;
 
-  MouseIcecreamGame& play(const std::function<void(MouseIcecreamGame&)>& edit = {}) {
-    game = &open<MouseIcecreamGame>(Game14Content::SCENE, edit);
-    game->Curtain()->FadeEvent.subscribe([this](FadeScreen&, FadeState s) {
-      if (s != FadeState::IN_TRANSITION) fades.push_back({s, platform::Time::time()});
-    });
-    return *game;
-  }
+  Game14() { recordTransitions = false; }
 
   int count() const { return *MouseIcecreamGame::countOf(game->CurrentPicture()); }
   uint32_t mouth() const { return game->mouseMouth->CurrentChildIndex(); }
@@ -77,9 +66,6 @@ class Game14 : public SceneTest {
     while (game->CurrentGlobIndex() > 0) tapScoop(game->CurrentGlobIndex());
     tapCone(scoopCount);
   }
-
-  MouseIcecreamGame* game = nullptr;
-  std::vector<std::pair<FadeState, double>> fades;
 };
 
 }  // namespace
@@ -124,10 +110,7 @@ TEST_F(Game14, ThreeGoodChecksWinWithEachPictureOnceAndTheCurtainBetween) {
   EXPECT_TRUE(starts.empty());
   advance(1.0);
   EXPECT_TRUE(logged(LogType::LOG, "END GAME!"));
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].type, NavigationEventParams::EventType::START);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o14g.mp4");
+  ASSERT_TRUE(outroStarted("c4o14g.mp4"));
   EXPECT_EQ(lives(), 3);
 }
 
@@ -148,9 +131,7 @@ TEST_F(Game14, WrongChecksDownToTheLastLifeLose) {
             2)
       << "the last life goes without the wrong sound and its log";
   EXPECT_FALSE(game->CanClick());
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o14b.mp4");
+  ASSERT_TRUE(outroStarted("c4o14b.mp4"));
   tapCone();
   check();
   EXPECT_EQ(starts.size(), 1u) << "nothing after the end";
@@ -286,8 +267,7 @@ TEST_F(Game14, MoreQuestionsThanPicturesAreCutWithAWarningAndEachPictureIsAskedO
     advance(NEXT_QUESTION);
   }
   EXPECT_EQ(asked.size(), 6u);
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(filedMovie(), "c4o14g.mp4");
+  ASSERT_TRUE(outroStarted("c4o14g.mp4"));
 }
 
 TEST_F(Game14, PicturesThatCannotBeAnsweredAreLoggedAndNeverAsked) {

@@ -10,28 +10,19 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/text/Unicode.h"
 #include "scenes/Game15Content.h"
-#include "src/visual/FadeScreen.h"
 #include "src/visual/ObjectSequence.h"
 #include "src/visual/ParticleSystemCleaner.h"
-#include "tests/support/SceneTest.h"
+#include "tests/games/GamePlayTest.h"
 
 using Games::Game15::LetterPaperGame;
-using platform::LogType;
-using platform::SceneObject;
 using scenes::Game15Content;
-using shell::NavigationEventParams;
 
 namespace {
 
 constexpr uint32_t NEUTRAL = 0, HAPPY = 1, SAD = 2;
 
-class Game15 : public SceneTest {
+class Game15 : public GamePlayTest<LetterPaperGame, Game15Content> {
  protected:
-  LetterPaperGame& play(const std::function<void(LetterPaperGame&)>& edit = {}) {
-    game = &open<LetterPaperGame>(Game15Content::SCENE, edit);
-    return *game;
-  }
-
   std::string letterOn(int paper) const { return game->letters[static_cast<size_t>(paper)]->CurrentChild()->name(); }
   std::string asked() const { return platform::text::toLower(letterOn(game->CurrentPaper())); }
   uint32_t mouth() const { return game->mouseMouth->CurrentChildIndex(); }
@@ -46,8 +37,6 @@ class Game15 : public SceneTest {
     }
     return -1;
   }
-
-  LetterPaperGame* game = nullptr;
 };
 
 }  // namespace
@@ -92,10 +81,7 @@ TEST_F(Game15, TenGoodTapsWinAtTheTenthWithEveryPaperAskedOnceAndTheNextLetterAt
   }
   EXPECT_FALSE(game->CanClick());
   EXPECT_TRUE(endLoggedFirst) << "the end is logged before the outro starts";
-  ASSERT_EQ(starts.size(), 1u) << "ended on the tenth tap, with no wait";
-  EXPECT_EQ(starts[0].type, NavigationEventParams::EventType::START);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o15g.mp4");
+  ASSERT_TRUE(outroStarted("c4o15g.mp4")) << "ended on the tenth tap, with no wait";
   EXPECT_EQ(lives(), 3);
   EXPECT_EQ(game->ClickedPapers().size(), 10u);
 }
@@ -117,9 +103,7 @@ TEST_F(Game15, WrongPapersDownToTheLastLifeLose) {
       << "the last life goes without the wrong sound and its log";
   EXPECT_EQ(playing("badFX"), 0) << "the end stops every sound";
   EXPECT_FALSE(game->CanClick());
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o15b.mp4");
+  ASSERT_TRUE(outroStarted("c4o15b.mp4"));
   tapGood();
   EXPECT_EQ(starts.size(), 1u) << "nothing after the end";
 }
@@ -209,8 +193,7 @@ TEST_F(Game15, MoreQuestionsThanPapersAreCutWithAWarning) {
   EXPECT_TRUE(logged(LogType::WARNING, "toAsk 20"));
   EXPECT_EQ(game->toAsk, 10);
   for (int question = 0; question < 10; ++question) tapGood();
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(filedMovie(), "c4o15g.mp4");
+  ASSERT_TRUE(outroStarted("c4o15g.mp4"));
 }
 
 TEST_F(Game15, ACliplessLetterIsLoggedAndNeverDealtAndItsPaperIsPutAway) {

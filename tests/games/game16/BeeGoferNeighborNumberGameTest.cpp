@@ -10,36 +10,23 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "scenes/Game16Content.h"
-#include "src/visual/FadeScreen.h"
 #include "src/visual/ObjectSequence.h"
 #include "src/visual/ParticleSystemCleaner.h"
-#include "tests/support/SceneTest.h"
+#include "tests/games/GamePlayTest.h"
 
 using Games::Game16::BeeGoferNeighborNumberGame;
-using platform::LogType;
 using platform::Vec3;
 using scenes::Game16Content;
-using shell::NavigationEventParams;
-using VyrUtils::Visual::ObjectSequence;
-using VyrUtils::Visual::ParticleSystemCleaner;
-using VyrUtils::Visual::FadeScreen::FadeScreen;
-using VyrUtils::Visual::FadeScreen::FadeState;
 
 namespace {
 
-class Game16 : public SceneTest {
+class Game16 : public GamePlayTest<BeeGoferNeighborNumberGame, Game16Content> {
  protected:
   // From the second find to the next question open: the stars, then the curtain down and up.
   static constexpr double NEXT_QUESTION = 3.2;
 
-  BeeGoferNeighborNumberGame& play(const std::function<void(BeeGoferNeighborNumberGame&)>& edit = {}) {
-    game = &open<BeeGoferNeighborNumberGame>(Game16Content::SCENE, edit);
-    if (game->Curtain())
-      game->Curtain()->FadeEvent.subscribe([this](FadeScreen&, FadeState s) {
-        if (s != FadeState::IN_TRANSITION) fades.push_back({s, platform::Time::time()});
-      });
-    return *game;
-  }
+  Game16() { recordTransitions = false; }
+
   // Only `n` can be drawn.
   static std::function<void(BeeGoferNeighborNumberGame&)> only(int n) {
     return [n](BeeGoferNeighborNumberGame& g) {
@@ -71,9 +58,6 @@ class Game16 : public SceneTest {
     tap(showing(n - 1));
     tap(showing(n + 1));
   }
-
-  BeeGoferNeighborNumberGame* game = nullptr;
-  std::vector<std::pair<FadeState, double>> fades;
 };
 
 }  // namespace
@@ -116,10 +100,7 @@ TEST_F(Game16, BothNeighboursOfEveryQuestionWinWithTheCurtainTimedFromTheStarsAt
   EXPECT_TRUE(starts.empty());
   advance(1.5);
   EXPECT_TRUE(logged(LogType::LOG, "GAME DONE!"));
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].type, NavigationEventParams::EventType::START);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o16g.mp4");
+  ASSERT_TRUE(outroStarted("c4o16g.mp4"));
   EXPECT_EQ(lives(), 3);
   EXPECT_TRUE(logged(LogType::WARNING, "Did not register answer")) << "the second find of a question";
 }
@@ -142,9 +123,7 @@ TEST_F(Game16, WrongTapsLoseAndFigureZeroAndARepeatAreWrongOrSilent) {
   EXPECT_EQ(lives(), 0);
   EXPECT_EQ(playing("badFX"), 0) << "the last life goes without a wrong sound";
   EXPECT_FALSE(game->CanClick());
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o16b.mp4");
+  ASSERT_TRUE(outroStarted("c4o16b.mp4"));
   findBoth();
   EXPECT_EQ(game->Found(), 0) << "nothing after the end";
 }
@@ -239,8 +218,7 @@ TEST_F(Game16, MoreQuestionsThanNumbersAreCutToSevenEachNOnce) {
     advance(NEXT_QUESTION);
   }
   EXPECT_EQ(ns, (std::multiset<int>{2, 3, 4, 5, 6, 7, 8}));
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(filedMovie(), "c4o16g.mp4");
+  ASSERT_TRUE(outroStarted("c4o16g.mp4"));
 }
 
 TEST_F(Game16, MissingFiguresDisplaysAndPlacesAreErrorsAndTheGameStillPlays) {

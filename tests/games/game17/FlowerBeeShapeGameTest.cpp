@@ -10,24 +10,16 @@
 #include "platform/core/Time.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scenes/Game17Content.h"
-#include "tests/support/SceneTest.h"
+#include "tests/games/GamePlayTest.h"
 
 using Games::Game17::FlowerBeeShapeGame;
-using platform::LogType;
-using platform::SceneObject;
 using platform::Vec3;
 using scenes::Game17Content;
-using shell::NavigationEventParams;
 
 namespace {
 
-class Game17 : public SceneTest {
+class Game17 : public GamePlayTest<FlowerBeeShapeGame, Game17Content> {
  protected:
-  FlowerBeeShapeGame& play(const std::function<void(FlowerBeeShapeGame&)>& edit = {}) {
-    game = &open<FlowerBeeShapeGame>(Game17Content::SCENE, edit);
-    return *game;
-  }
-
   SceneObject& flower(size_t i) const { return *game->Flowers[i]; }
   SceneObject& asked() const { return flower(static_cast<size_t>(game->AskedShapeIndex())); }
   SceneObject& wrong(size_t nth = 0) const {
@@ -55,8 +47,6 @@ class Game17 : public SceneTest {
     for (auto& m : messages(LogType::LOG)) n += m == text;
     return n;
   }
-
-  FlowerBeeShapeGame* game = nullptr;
 };
 
 }  // namespace
@@ -85,10 +75,7 @@ TEST_F(Game17, FiveGoodTapsWinAfterTheFifthFlight) {
   EXPECT_TRUE(starts.empty());
   advance(6.0);
   EXPECT_TRUE(logged(LogType::LOG, "END GAME!"));
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].type, NavigationEventParams::EventType::START);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o17g.mp4");
+  ASSERT_TRUE(outroStarted("c4o17g.mp4"));
   EXPECT_EQ(lives(), 3);
 }
 
@@ -108,8 +95,7 @@ TEST_F(Game17, WrongTapsLoseAndARepeatIsSilent) {
   EXPECT_EQ(lives(), 0);
   EXPECT_EQ(playing("badFX"), 0) << "the last life goes without a wrong sound";
   EXPECT_FALSE(game->CanClick());
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(filedMovie(), "c4o17b.mp4");
+  ASSERT_TRUE(outroStarted("c4o17b.mp4"));
   tap(asked());
   EXPECT_EQ(playing("goodFX"), 0) << "nothing after the end";
 }
@@ -203,8 +189,7 @@ TEST_F(Game17, MoreAsksThanFlowersAreCutToSix) {
   }
   advance(1.0);
   EXPECT_TRUE(logged(LogType::LOG, "END GAME!"));
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(filedMovie(), "c4o17g.mp4");
+  ASSERT_TRUE(outroStarted("c4o17g.mp4"));
   EXPECT_FALSE(logged(LogType::EXCEPTION, ""));
 }
 

@@ -10,25 +10,18 @@
 #include "platform/core/Time.h"
 #include "scenes/Game18Content.h"
 #include "src/games/game18/WayCellMouseEventSystem.h"
-#include "src/visual/FadeScreen.h"
 #include "src/visual/ObjectSequence.h"
-#include "tests/support/SceneTest.h"
+#include "tests/games/GamePlayTest.h"
 
 using Games::Game18::ArrowType;
 using Games::Game18::GridWay;
 using Games::Game18::SeasonsGame;
 using Games::Game18::WayCell;
 using Games::Game18::WayCellMouseEventSystem;
-using platform::LogType;
-using platform::SceneObject;
 using scenes::Game18Content;
-using shell::NavigationEventParams;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using VyrUtils::GameUtil::GridPoint;
-using VyrUtils::Visual::ObjectSequence;
-using VyrUtils::Visual::FadeScreen::FadeScreen;
-using VyrUtils::Visual::FadeScreen::FadeState;
 
 namespace {
 
@@ -37,14 +30,8 @@ constexpr double STARS = 0.6;
 constexpr double BLACK = 0.7;
 constexpr double CLEAR = 1.9;
 
-class Game18 : public SceneTest {
+class Game18 : public GamePlayTest<SeasonsGame, Game18Content> {
  protected:
-  SeasonsGame& play(const std::function<void(SeasonsGame&)>& edit = {}) {
-    game = &open<SeasonsGame>(Game18Content::SCENE, edit);
-    if (auto* curtain = game->Curtain())
-      curtain->FadeEvent.subscribe([this](FadeScreen&, FadeState s) { fades.push_back({s, platform::Time::time()}); });
-    return *game;
-  }
   // Levels in their order, the first shown first.
   static void inOrder(SeasonsGame& g) { g.mixLevels = false; }
 
@@ -77,9 +64,6 @@ class Game18 : public SceneTest {
       if (level && level->sceneObject().name() == name) return level.get();
     return nullptr;
   }
-
-  SeasonsGame* game = nullptr;
-  std::vector<std::pair<FadeState, double>> fades;
 };
 
 }  // namespace
@@ -97,10 +81,7 @@ TEST_F(Game18, ThreeLevelsWalkedWin) {
   EXPECT_EQ(shown.size(), 3u);
   EXPECT_TRUE(logged(LogType::LOG, "END GAME!"));
   EXPECT_EQ(lives(), 3);
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].type, NavigationEventParams::EventType::START);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o18g.mp4");
+  ASSERT_TRUE(outroStarted("c4o18g.mp4"));
   EXPECT_THAT(messages(LogType::ERROR), IsEmpty());
 }
 
@@ -117,9 +98,7 @@ TEST_F(Game18, WrongCellsLoseWithoutAWrongSoundOnTheLast) {
   EXPECT_EQ(lives(), 0);
   EXPECT_EQ(playing("badFX"), 0) << "the last life goes without a wrong sound";
   EXPECT_FALSE(game.CanClick());
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].targetType, NavigationEventParams::NavigationTargetType::MOVIE);
-  EXPECT_EQ(filedMovie(), "c4o18b.mp4");
+  ASSERT_TRUE(outroStarted("c4o18b.mp4"));
   tap(*game.NextCell());
   EXPECT_EQ(game.CurrentCellIndex(), 0) << "nothing after the end";
   EXPECT_EQ(starts.size(), 1u);
