@@ -223,8 +223,9 @@ void VirtualRevista::LoadDetais(int index) {
       if (!self || self->_currentDefinitionIndex != index) return;
       auto& details = self->pages[static_cast<size_t>(index)].detailSprites;
       if (k < details.size()) details[k] = std::move(sprite);
-      // A preview waiting for this picture shows it as soon as it is there.
-      self->UpdatePreview();
+      // A preview waiting for this picture shows it as soon as it is there; one waiting for
+      // another picture gets it from that picture's own arrival, not by waiting for it here.
+      self->UpdatePreview(false);
     });
   }
 }
@@ -238,12 +239,12 @@ void VirtualRevista::releaseDetails(PageDefinition& def) {
   def.detailSprites.clear();
 }
 
-std::shared_ptr<platform::Sprite> VirtualRevista::detailSprite(int zone) {
+std::shared_ptr<platform::Sprite> VirtualRevista::detailSprite(int zone, bool finishPending) {
   if (zone < 0) return nullptr;
   PageDefinition& def = pages[static_cast<size_t>(_currentDefinitionIndex)];
   if (static_cast<size_t>(zone) >= def.detailSprites.size()) return nullptr;
   auto& slot = def.detailSprites[static_cast<size_t>(zone)];
-  if (!slot && !useAtlas) {
+  if (!slot && !useAtlas && finishPending) {
     auto names = detailNames(def);
     const std::string path = detailLocationInResources + names[static_cast<size_t>(zone)];
     if (pictures_.isPending(path)) slot = pictures_.load(path);
@@ -379,13 +380,13 @@ void VirtualRevista::HandleMouseEvent(SceneObject* target, MouseEventType type) 
   canNavigate = false;
 }
 
-void VirtualRevista::UpdatePreview() {
+void VirtualRevista::UpdatePreview(bool finishPending) {
   if (!previewFrame) return;
   previewFrame->setActive(false);
   if (pages.empty()) return;
   for (int i = 0; i < ZONES; ++i) {
     if (!_isOver[static_cast<size_t>(i)]) continue;
-    if (auto picture = detailSprite(i)) {
+    if (auto picture = detailSprite(i, finishPending)) {
       previewFrame->setActive(true);
       if (previewImage) previewImage->setSprite(picture);
     }

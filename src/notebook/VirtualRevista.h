@@ -95,8 +95,9 @@ class VirtualRevista : public platform::Component {
   void DoPrevChapterClick(platform::SceneObject* target, events::MouseEventType type);
   void DoCloseDetails(platform::SceneObject* target, events::MouseEventType type);
 
-  // The detail picture of zone i of the current double page, finished now if it was on its way.
-  std::shared_ptr<platform::Sprite> detailSprite(int zone);
+  // The detail picture of zone i of the current double page; one on its way is finished now
+  // unless `finishPending` is false.
+  std::shared_ptr<platform::Sprite> detailSprite(int zone, bool finishPending = true);
   bool detailViewOpen() const;
 
   // The pictures the viewer (and the page areas) load.
@@ -109,7 +110,7 @@ class VirtualRevista : public platform::Component {
   void DoCache();
   void LoadDetais(int index);
   void ShowCurrentDef();
-  void UpdatePreview();
+  void UpdatePreview(bool finishPending = true);
   void applyPageNumber(int64_t number);
   std::shared_ptr<platform::Sprite> LoadSprite(const std::string& basePath, const std::string& name);
   void prefetchSprite(const std::string& basePath, const std::string& name, notebook::PictureLoader::Ready ready);

@@ -255,6 +255,22 @@ TEST_F(NotebookTest, OfTwoHoveredZonesTheHigherIndexIsPreviewed) {
   EXPECT_FALSE(n.previewFrame->activeSelf());
 }
 
+TEST_F(NotebookTest, ADetailArrivingUnderARestingPointerDoesNotWaitForTheHoveredZonesOwn) {
+  auto& n = load();
+  n.viewer->pictures().finishPending();
+  n.viewer->HandleMouseEvent(n.zones[1], MouseEventType::ENTER);
+  ASSERT_EQ(n.previewImage->sprite()->name(), "0_2");
+  // The page turns under the pointer, which still rests on zone 1.
+  n.viewer->GoNext();
+  ASSERT_TRUE(n.viewer->pictures().isPending("details/2_2"));
+  n.viewer->pictures().load("details/2_1");
+  EXPECT_TRUE(n.viewer->pictures().isPending("details/2_2")) << "another picture's arrival waited for zone 1's";
+  EXPECT_FALSE(n.previewFrame->activeSelf()) << "the old page's picture is not previewed on the new page";
+  n.viewer->pictures().load("details/2_2");
+  EXPECT_TRUE(n.previewFrame->activeSelf());
+  EXPECT_EQ(n.previewImage->sprite()->name(), "2_2");
+}
+
 TEST_F(NotebookTest, TheContentsPanelBlocksPreviewsAndItsEntriesJump) {
   Options o = fullNotebook();
   auto& n = load(o);
