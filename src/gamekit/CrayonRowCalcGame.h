@@ -152,11 +152,6 @@ class CrayonRowCalcGame : public RoundGame<AnswerType> {
     resultTerm->sceneObject().setActive(shown);
   }
 
-  // A game that ended behind the curtain stays closed when it clears.
-  void atCurtainCleared() override {
-    if (!this->gameIsDead) this->canClick = true;
-  }
-
   std::optional<MathUtil::SimpleCalc> _calc;
   std::optional<VyrUtils::GameUtil::Randomizer> objRandom;
   int look = 0;

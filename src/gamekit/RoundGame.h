@@ -92,8 +92,10 @@ class RoundGame : public Scripts::Interface::MainGameScript<AnswerType> {
   virtual VyrUtils::Visual::ObjectSequence* mascot() const { return nullptr; }
   // Fully black: the change of question is never seen.
   virtual void atCurtainBlack() { nextQuestion(); }
-  // Clear again: the child may tap.
-  virtual void atCurtainCleared() { canClick = true; }
+  // Clear again: the child may tap, unless the game ended behind the curtain.
+  virtual void atCurtainCleared() {
+    if (!this->gameIsDead) canClick = true;
+  }
 
   // Tracking games count each wrong answer once per question; the others every tap.
   bool tracksWrongAnswers = true;

@@ -448,6 +448,7 @@ TEST_F(RoundGameTest, MoreQuestionsThanTheContentHoldsAreCutWithAWarningAndADraw
       advance(2.5);
     }
     EXPECT_EQ(deaths, std::vector<int>{1}) << "two questions played, the game won";
+    EXPECT_FALSE(game.canClick) << "a game that ended behind the curtain stays closed when it clears";
     EXPECT_EQ(game.layouts.size(), 2u);
     std::vector<std::string> warned;
     for (const std::string& w : messages(platform::LogType::WARNING))

@@ -86,9 +86,9 @@ void FruitCalcGame::clearQuestion() {
 }
 
 void FruitCalcGame::atCurtainCleared() {
-  // A game ended behind the curtain stays closed when it clears.
-  if (gameIsDead) return;
   RoundGame::atCurtainCleared();
+  // The blinker waits for a game that goes on.
+  if (gameIsDead) return;
   if (blinker) blinker->sceneObject().setActive(true);
 }
 

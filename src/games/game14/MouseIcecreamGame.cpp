@@ -126,11 +126,6 @@ void MouseIcecreamGame::layOutQuestion() {
   ShowGlobe();
 }
 
-void MouseIcecreamGame::atCurtainCleared() {
-  // A game that ran out of pictures behind the curtain stays closed.
-  if (!gameIsDead) RoundGame::atCurtainCleared();
-}
-
 void MouseIcecreamGame::PlayCurrentObjectClip() {
   auto clip = findClip(clipOf(CurrentPicture()));
   playingClip = clip;

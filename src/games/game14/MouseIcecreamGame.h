@@ -59,7 +59,6 @@ class MouseIcecreamGame : public gamekit::RoundGame<int32_t> {
  protected:
   void setUpPieces() override;
   void layOutQuestion() override;
-  void atCurtainCleared() override;
   std::vector<std::shared_ptr<platform::AudioClip>> spokenClips() const override { return Clips; }
   VyrUtils::Visual::ObjectSequence* mascot() const override { return mouseMouth.get(); }
 

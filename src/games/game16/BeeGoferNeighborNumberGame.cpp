@@ -103,11 +103,6 @@ void BeeGoferNeighborNumberGame::clearQuestion() {
   for (auto* resetter : platform::findObjectsOfType<VyrUtils::GameUtil::ObjectResetter>()) resetter->DoReset();
 }
 
-void BeeGoferNeighborNumberGame::atCurtainCleared() {
-  // A game ended behind the curtain stays closed when it clears.
-  if (!gameIsDead) RoundGame::atCurtainCleared();
-}
-
 void BeeGoferNeighborNumberGame::OnGoferClick(ObjectSequence* target, events::MouseEventType type) {
   if (!RoundPattern::acceptsClick(type, canClick) || !target) return;
   if (target->CurrentChildIndex() == FOUND) return;

@@ -52,7 +52,6 @@ class BeeGoferNeighborNumberGame : public gamekit::RoundGame<VyrUtils::Visual::O
   void setUpPieces() override;
   void layOutQuestion() override;
   void clearQuestion() override;
-  void atCurtainCleared() override;
 
  private:
   void OnGoferClick(VyrUtils::Visual::ObjectSequence* target, events::MouseEventType type);
